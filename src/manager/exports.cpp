@@ -1,0 +1,1 @@
+#include "orvi/types.h"

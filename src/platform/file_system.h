@@ -1,0 +1,74 @@
+// Files and folders, named by paths as projects store them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+
+namespace orvi {
+
+/// The path that the operating system knows the file by. Drive X: is the link $XDG_CONFIG_HOME/orvi/drives/x,
+/// and a name that is not found is tried without regard to case.
+std::string NativePath(TextView path);
+
+/// A path that begins with '/' in the spelling that opens; any other path as it is.
+Text SpelledAsOnDisk(TextView path);
+
+/// True for a file or a folder.
+bool PathExists(TextView path);
+bool IsFolder(TextView path);
+bool IsFile(TextView path);
+
+/// The whole of a regular file.
+std::optional<std::string> ReadWholeFile(TextView path);
+
+/// Makes the last level only. True when the folder is there afterwards.
+bool MakeFolder(TextView path);
+bool MakeFolderWithParents(TextView path);
+
+/// Makes a folder that only the user can enter; false when the name is taken.
+bool MakePrivateFolder(TextView path);
+
+bool RemoveFile(TextView path);
+bool RemoveEmptyFolder(TextView path);
+
+/// The bytes that the user can still write on the disk of a folder.
+std::uint64_t FreeSpace(TextView folder);
+
+/// Tells real folders apart, whatever links lead to them.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+
+    friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+};
+
+std::optional<FileIdentity> IdentityOf(TextView path);
+
+struct FolderEntry {
+    Text name;
+    bool isFolder = false;  ///< also for a link to a folder
+    bool isLink = false;
+
+    bool IsHidden() const { return name.starts_with(u'.'); }
+};
+
+/// The entries but "." and "..", sorted by name; none for a folder that cannot be read.
+std::vector<FolderEntry> ListFolder(TextView folder);
+
+/// Makes a folder the process's current one until the scope ends.
+class CurrentFolderScope {
+public:
+    explicit CurrentFolderScope(TextView folder);
+    CurrentFolderScope(const CurrentFolderScope&) = delete;
+    CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
+    ~CurrentFolderScope();
+
+private:
+    std::string m_previous;
+};
+
+}  // namespace orvi

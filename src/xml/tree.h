@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+#include "xml/node.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace orvi {
+
+/// One XML document in memory.
+///
+/// Parsing refuses what is not well-formed, several roots, text outside the root, a DOCTYPE, and nesting deeper
+/// than `kMaxDepth`, so a reader may recurse freely. Running out of memory throws.
+class XmlTree {
+public:
+    static constexpr int kMaxDepth = 256;
+
+    /// An empty document.
+    XmlTree();
+    XmlTree(XmlTree&&) noexcept;
+    XmlTree& operator=(XmlTree&&) noexcept;
+    ~XmlTree();
+
+    /// Parses the bytes of a file in place: UTF-8, unless the declaration names another encoding.
+    static std::optional<XmlTree> ParseBytes(std::string bytes);
+
+    /// Parses a wide text, whatever encoding its declaration names.
+    static std::optional<XmlTree> ParseText(TextView text);
+
+    /// The node above the root element.
+    XmlNode Document() const;
+    XmlNode Root() const;
+
+private:
+    std::unique_ptr<std::string> m_buffer;  // The parsed nodes point into it.
+    std::unique_ptr<pugi::xml_document> m_document;
+};
+
+}  // namespace orvi

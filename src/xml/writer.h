@@ -1,0 +1,77 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+#include "xml/node.h"
+
+namespace orvi {
+
+bool IsXmlName(std::string_view name);
+
+/// Writes a document as UTF-8, piece by piece, so that a long project never stands in memory twice.
+///
+/// Whatever is written reads back the same, here and in a strict parser; a character that XML cannot hold
+/// becomes U+FFFD. A name that is no XML name throws `ResultError(E_INVALIDARG)`.
+class XmlWriter {
+public:
+    /// Takes the output in pieces that never split a character.
+    using Sink = std::function<void(std::string_view)>;
+
+    explicit XmlWriter(Sink sink);
+
+    /// An empty `encoding` is left out.
+    void Declaration(std::string_view encoding);
+
+    /// Writes an element; `body` writes its attributes first and then its content.
+    template <class Body>
+    void Element(std::string_view name, Body&& body) {
+        Open(name);
+        body();
+        Close(name);
+    }
+
+    void Attribute(std::string_view name, TextView value);
+
+    /// "%d" or "%u", by the type.
+    template <std::integral Integer>
+        requires(!std::same_as<Integer, bool>)
+    void SetNumericAttribute(std::string_view name, Integer value) {
+        if constexpr (std::signed_integral<Integer>) {
+            SignedAttribute(name, value);
+        } else {
+            UnsignedAttribute(name, value);
+        }
+    }
+
+    /// "%g".
+    void SetNumericAttribute(std::string_view name, double value);
+
+    /// "TRUE" or "FALSE".
+    void FlagAttribute(std::string_view name, bool value);
+
+    void Content(TextView text);
+
+    /// Writes an attribute, or a node with all below it, as it stands in its tree.
+    void Copy(XmlAttribute attribute);
+    void Copy(XmlNode node);
+
+    /// Hands the rest to the sink.
+    void Finish();
+
+private:
+    void Open(std::string_view name);
+    void Close(std::string_view name);
+    void SignedAttribute(std::string_view name, std::int64_t value);
+    void UnsignedAttribute(std::string_view name, std::uint64_t value);
+
+    Sink m_sink;
+    std::string m_pending;
+    bool m_inStartTag = false;
+};
+
+}  // namespace orvi
