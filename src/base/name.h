@@ -1,6 +1,7 @@
 // A long project repeats a few hundred names a million times, so they are shared instead of copied.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +20,12 @@ public:
     constexpr TextView view() const { return m_text; }
 
     friend constexpr bool operator==(Name left, TextView right) { return left.m_text == right; }
-    friend constexpr bool operator==(const Name&, const Name&) = default;
+
+    // A template, so that a literal on the right is compared as a view and does not become a name.
+    template <std::same_as<Name> Other>
+    friend constexpr bool operator==(Name left, Other right) {
+        return left.m_text == right.view();
+    }
 
 private:
     friend class NamePool;

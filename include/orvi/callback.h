@@ -1,0 +1,155 @@
+// How the manager talks back to its host.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "orvi/records.h"
+#include "orvi/types.h"
+
+namespace orvi {
+
+/// Called on the thread of the running operation. `param` is a pointer or a number, by code. `third` is the
+/// user data given to `CORVIMgr::SetCallback` unless the code says otherwise; a record passed in its place
+/// carries the user data itself. Whatever the arguments point to belongs to the manager and is gone when the
+/// call returns.
+///
+/// While it runs, the callback may call `AnswerLocateRequest`, `SetRelinkedPath`, `GetInfoBuffer` and
+/// `GetInfoBufferOfKind`, and no other operation. Its answer is ignored unless the code says otherwise.
+using ORVI_HOST_CALLBACK = std::uint32_t (*)(std::uint32_t code, void* param, void* third);
+
+enum HostCallbackCode : std::uint32_t {
+    /// `third` is an `ORVI_MEDIA_ENTRY`. `param` 1: a load reports a medium that is there. `param` 0: a convert
+    /// misses it, and 0 drops it from the library. Non-zero probes the file again and asks `ConfirmMedia`.
+    HostCallback_MediaSource = 0,
+    /// The media check of a load is over.
+    HostCallback_MediaCheckDone = 1,
+    /// `third` is a `MediaFileQuery`. `param` 1: a clip is about to use the file; 0 refuses it. `param` 0: the
+    /// file is missing; call `AnswerLocateRequest` and answer non-zero to have it looked for again, or 0 to
+    /// give
+    /// up.
+    HostCallback_LocateFile = 2,
+    /// `param` is an `ORVI_CHAPTER_POINT` of the loaded project.
+    HostCallback_ChapterPoint = 4,
+    /// `param` is an `ORVI_PLAYLIST_POINT` of the loaded project.
+    HostCallback_PlaylistPoint = 5,
+    /// `param` is the `ORVI_PROJECT_INFO` of the project that is about to be built.
+    HostCallback_ProjectInformation = 7,
+    /// `param` is the path of a file to collect or relink. Non-zero: done, and the new path is the one given to
+    /// `SetRelinkedPath` meanwhile (mostly the bare file name when none was given).
+    HostCallback_RelinkFile = 9,
+    /// `param` is a `TemplateInfo`: a template, title or virtual cut of an old project is being built.
+    HostCallback_TemplateInfo = 10,
+    /// `param` is the `ProjectType` read. 0 ends the read with E_FAIL.
+    HostCallback_ProjectType = 11,
+    /// `param` is an `ImageCopyNotice`, and `third` is null.
+    HostCallback_ImageCopied = 12,
+    /// `third` is an `ORVI_MEDIA_ENTRY` of type `MediaEntry_Extra`, and `param` is 1.
+    HostCallback_ExtraMedia = 13,
+    /// `param` is the path of a medium that a clip uses. Sent by `LoadProjectInfo`.
+    HostCallback_UsedMediaFile = 14,
+    /// As `RelinkFile`, for a file of the library; 0 drops it from the library.
+    HostCallback_RelinkMediaFile = 15,
+    /// The project was read; `param` is 1 when it is packed.
+    HostCallback_ProjectRead = 16,
+    /// `param` is the `InfoBufferKind` that the host has just answered 0 to.
+    HostCallback_InfoBufferRefused = 17,
+    /// `param` is the sub-folder that the following relink questions belong to, or null for none.
+    HostCallback_CollectFolder = 18,
+    /// `param` is the video sub-type of the medium just checked. 0 drops the medium.
+    HostCallback_ConfirmMedia = 19,
+    /// `param` is a `HostNotice`; its kind says what the answer does.
+    HostCallback_Notice = 20,
+    /// `ReloadProjectFromXml` has checked the clips; `param` is 1 when one of them is stereoscopic.
+    HostCallback_TrackFixDone = 21,
+    /// `FixUpProjectXml` is done with one more clip.
+    HostCallback_ClipFixUp = 22,
+    /// `param` points to a 32-bit 0. Set it to have every library file handed over with `RelinkFile`.
+    HostCallback_CollectAllFiles = 23,
+    /// `param` points to a 32-bit 0. Set it to snap in and out points to whole frames instead of tenths.
+    HostCallback_FramePrecision = 24,
+    /// A timeline that a virtual cut plays could not be selected; the capture stops there.
+    HostCallback_NoTimeline = 25,
+    /// `param` is a `std::u16string` with the name of a transition's mask. Replace it by the mask's path.
+    HostCallback_MaskFile = 26,
+    /// `param` is an empty `std::u16string`. Fill it with the folder that a save's files are collected in.
+    HostCallback_QueryCollectFolder = 27,
+    /// The engine refused a clip.
+    HostCallback_ClipRejected = 28,
+    /// `param` is the `ORVI_PROJECT_INFO` just read. 0 ends the read with `LoadRefused` and E_FAIL.
+    HostCallback_InformationRead = 29,
+    /// `param` is an `InfoBufferNotice`; fetch the buffer with `GetInfoBuffer` now. 0 brings
+    /// `InfoBufferRefused`.
+    HostCallback_InfoBuffer = 30,
+    /// `third` is the `ORVI_MEDIA_ENTRY` of a missing file. Call `AnswerLocateRequest` and answer non-zero to
+    /// have
+    /// it looked for again, or 0 to give up.
+    HostCallback_MediaMissing = 39,
+    /// `SaveProjectFile` has written the file; `third` is null.
+    HostCallback_ProjectSaved = 100,
+    /// The file being loaded is a legacy binary project.
+    HostCallback_LegacyProject = 200,
+    /// The project cannot be read; `param` is its path, or null for a text.
+    HostCallback_XmlError = 201,
+    /// The project is of a newer version, or the host refused its information.
+    HostCallback_LoadRefused = 300,
+};
+
+/// The answers that `CORVIMgr::AnswerLocateRequest` takes.
+enum LocateAction : std::uint32_t {
+    Locate_UsePath = 0,  ///< the file is at the given path
+    Locate_Skip = 1,     ///< go on without this file
+    Locate_SkipAll = 2,  ///< go on without any missing file, and ask no more
+    Locate_Abort = 3,    ///< build no more of this project
+};
+
+enum HostNoticeKind : std::uint32_t {
+    /// The text is an effect that is not installed; it is left out.
+    HostNotice_EffectUnknown = 0,
+    /// The text is the music of a SmartSound clip; 0 leaves the clip out.
+    HostNotice_SmartSoundClip = 1,
+    /// The text is a file that the host refused; its audio clip is built without it.
+    HostNotice_AudioSkipped = 2,
+    /// A template's plug-in is not installed; a black clip takes its place.
+    HostNotice_TemplatePlugInMissing = 3,
+    /// The text is the GUID of a lens profile that is not installed; the clip gets none.
+    HostNotice_LensProfileMissing = 4,
+};
+
+struct HostNotice {
+    std::uint32_t dwKind;         ///< a `HostNoticeKind`
+    char16_t szText[kFieldSize];  ///< what the notice is about
+};
+static_assert(sizeof(HostNotice) == 524);
+
+struct InfoBufferNotice {
+    std::uint32_t dwTimeline;  ///< the engine timeline loaded into; 0 for a whole project
+    std::uint32_t dwKind;      ///< an `InfoBufferKind`
+};
+static_assert(sizeof(InfoBufferNotice) == 8);
+
+struct MediaFileQuery {
+    char16_t szPath[kFieldSize];  ///< the file asked about
+    MediaTypes types;             ///< what is known about it
+    void* pUserData;              ///< the user data of the callback
+};
+static_assert(sizeof(MediaFileQuery) == 544);
+static_assert(offsetof(MediaFileQuery, pUserData) == 536);
+
+struct TemplateInfo {
+    char16_t szAlias[kFieldSize];  ///< the name of a title or particle, or empty
+    std::uint32_t dwCount;         ///< the clips of its track
+    std::uint32_t dwPosition;      ///< its place among them
+    void* pUserData;               ///< the user data of the callback
+};
+static_assert(sizeof(TemplateInfo) == 536);
+static_assert(offsetof(TemplateInfo, pUserData) == 528);
+
+struct ImageCopyNotice {
+    char16_t szSource[kFieldSize];  ///< the photo
+    char16_t szCopy[kFieldSize];    ///< the working copy made from it
+    void* pUserData;                ///< the user data of the callback
+};
+static_assert(sizeof(ImageCopyNotice) == 1048);
+
+}  // namespace orvi

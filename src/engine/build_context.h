@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/relation_list.h"
+#include "media/media_context.h"
+#include "orvi/engine/edit_engine.h"
+#include "orvi/manager.h"
+
+namespace orvi {
+
+/// How clips are built. The options last from one load to the next.
+struct LoadOptions {
+    bool snapToFrames = false;
+    bool wholeFrames = false;  ///< in and out points go to whole frames instead of tenths
+    std::uint32_t frameRateCode = FrameRate_29_97;
+    bool converted = false;  ///< a convert has dealt with the missing media, so their clips are not marked
+};
+
+/// A virtual cut that went into the engine.
+struct PendingClipRecord {
+    std::int32_t timeline = 0;
+    std::int32_t sourceTimeline = 0;  ///< the one that it plays
+    std::int32_t track = 0;
+    std::int32_t clip = 0;
+};
+
+/// By the engine timeline that the cuts lie in.
+using PendingVirtualCutMap = std::map<std::int32_t, std::vector<PendingClipRecord>>;
+
+/// One build of a project into the engine: what it draws on, and what it notes on the way.
+struct BuildContext {
+    IKelvoEditEngine& engine;
+    MediaContext& media;
+    const LoadOptions& options;
+    bool importMode = false;        ///< the project goes into an existing timeline
+    std::int32_t baseTimeline = 0;  ///< the engine timeline that gets the project's first timeline
+
+    std::int32_t currentTimeline = baseTimeline;
+    PendingVirtualCutMap pendingVirtualCuts;
+    RelationListFixer relations;
+
+    ClassFactories& Classes() const { return media.modules.Classes(); }
+};
+
+}  // namespace orvi

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/text.h"
+#include "host/host_link.h"
+#include "host/sibling_modules.h"
+#include "media/media_source_table.h"
+#include "media/relinker.h"
+#include "project/project_state.h"
+
+namespace orvi {
+
+/// The folders that the host sets. They survive every reset.
+struct MediaFolders {
+    Text base;         ///< where a packed or moved project's files lie; with its trailing separator
+    Text fakeImages;   ///< what a fake-image URI stands for
+    Text projectFile;  ///< missing media are looked for beside it
+};
+
+/// What the work on a project's files draws on. It owns nothing and lives for one operation.
+struct MediaContext {
+    const HostLink& host;
+    SiblingModules& modules;
+    ProjectState& state;
+    const MediaFolders& folders;
+    MediaSourceTable& sources;
+    Relinker& relinker;
+
+    bool IsPacked() const { return state.traits.packed != 0; }
+};
+
+}  // namespace orvi
