@@ -1,0 +1,59 @@
+// An old timeline tells what its tracks are for by their names alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "base/text.h"
+
+namespace orvi {
+
+enum class TrackRole {
+    None,
+    MainVideoA,     ///< "ORVI_MVIDEO_A_TRACK"
+    MainVideoB,     ///< "ORVI_MVIDEO_B_TRACK"
+    PiP,            ///< "ORVI_PIP_TRACK"
+    MainAudioA,     ///< "ORVI_MAUDIO_A_TRACK"
+    MainAudioB,     ///< "ORVI_MAUDIO_B_TRACK"
+    Audio,          ///< "ORVI_AUDIO_TRACK"
+    TemplateDummy,  ///< "ORVI_TEMPLATE_DUMMY"
+    TitleDummy,     ///< "ORVI_TITLE_DUMMY"
+    TimecodeDummy,  ///< "ORVI_TIMECODE_DUMMY"
+    EffectDummy,    ///< "ORVI_EFFECT_DUMMY"
+};
+
+/// The role that the name of a track or an effect stands for; names are compared with case.
+TrackRole TrackRoleOf(TextView name);
+
+/// True for the tracks that are stored as an effect, with the track ID in place of its GUID.
+bool IsDummyTrack(TrackRole role);
+
+struct TrackRegistryEntry {
+    std::int32_t m_nEngineIndex = -1;  ///< until the engine has the track
+    std::uint32_t m_nTrackId = 0;
+    std::int32_t m_nKind = -1;  ///< the engine's track type: 1 video, 2 audio, 3 effect, -1 none
+    TrackRole m_role = TrackRole::None;
+};
+
+/// The tracks of one old timeline, in the order they were read.
+class TrackRegistry {
+public:
+    /// Does nothing for an ID that is registered already.
+    void RegisterTrack(TextView name, std::uint32_t trackId);
+
+    const std::vector<TrackRegistryEntry>& Entries() const { return m_entries; }
+
+    /// Null for an ID that is not registered.
+    const TrackRegistryEntry* Find(std::uint32_t trackId) const;
+
+    /// Does nothing for an ID that is not registered.
+    void SetEngineIndex(std::uint32_t trackId, std::int32_t engineIndex);
+
+private:
+    std::vector<TrackRegistryEntry> m_entries;
+    std::map<std::uint32_t, std::size_t> m_positionById;
+};
+
+}  // namespace orvi
