@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "orvi/records.h"
 #include "orvi/types.h"
 
 namespace orvi {
@@ -15,16 +16,14 @@ struct CORVIMediaObject {
 };
 
 struct CORVIMediaFileObject : CORVIMediaObject {
-    static constexpr std::uint32_t kUnknownType = 0xFFFFFFFF;
-
     Text m_szPath;
     FieldText m_szName;
     FieldText m_szPackSubFolder;
     std::int32_t m_nStereoMode = 1;
-    std::uint32_t m_dwMediaType = kUnknownType;
-    std::uint32_t m_dwMediaSubType = kUnknownType;
-    std::uint32_t m_dwVideoSubType = kUnknownType;
-    std::uint32_t m_dwAudioSubType = kUnknownType;
+    std::uint32_t m_dwMediaType = kUnknownMediaType;
+    std::uint32_t m_dwMediaSubType = kUnknownMediaType;
+    std::uint32_t m_dwVideoSubType = kUnknownMediaType;
+    std::uint32_t m_dwAudioSubType = kUnknownMediaType;
     std::vector<FieldText> m_subFolderNames;
 };
 

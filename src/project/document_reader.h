@@ -1,0 +1,18 @@
+// Reads a project document into the state. `XmlTree::ParseText` makes the document from a text.
+#pragma once
+
+#include "host/host_link.h"
+#include "orvi/types.h"
+#include "project/project_state.h"
+#include "xml/tree.h"
+
+namespace orvi {
+
+/// Fails for a version that is too new and when the host refuses the project; a document without PROJECT
+/// succeeds and adds nothing. The tree is used up: only a project that was read leaves its skeleton in the state.
+HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree tree);
+
+/// Takes the key-frame setting buffer from the last child of the PROJECT that was read.
+void ReadKeyframeSetting(ProjectState& state);
+
+}  // namespace orvi
