@@ -1,0 +1,36 @@
+// The one way by which a clip gets into the engine, and the one by which it is changed there.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/build_context.h"
+#include "engine/engine_clip_info.h"
+
+namespace orvi {
+
+/// A place on the selected timeline, or in a collage.
+struct ClipPlace {
+    std::int32_t track = 0;  ///< in a collage, the index of the source
+    std::int32_t position = 0;
+    IUnknown* collage = nullptr;  ///< the layout that gets the clip instead of the engine
+};
+
+/// Where the builders differ on the way in.
+struct InsertSteps {
+    bool testTime = true;  ///< a clip beyond 100 hours is left out
+    bool snap = true;      ///< when the load snaps at all
+    /// Runs after the snapping, unless the clip is left out before; false leaves it out.
+    std::function<bool(ENGINE_CLIP_INFO&)> correct = nullptr;
+};
+
+/// Tests and snaps the record's times, corrects it, gives it its colour grading and its speed, and inserts it.
+/// The host is told of a clip that the engine refuses. The clip went in exactly when the result is a success;
+/// one for a negative track never does.
+HRESULT InsertEngineClip(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place,
+                         const InsertSteps& steps = {});
+
+/// Writes back a record that was read from the selected timeline and then changed.
+HRESULT UpdateEngineClip(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place);
+
+}  // namespace orvi

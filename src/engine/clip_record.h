@@ -1,0 +1,47 @@
+// What several kinds of clip record have, each at a place of its own. A kind that lacks a thing gives none and
+// takes none.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "base/name.h"
+#include "base/text.h"
+#include "orvi/engine/clip_info.h"
+#include "timeline/clip.h"
+
+namespace orvi {
+
+/// The clip's length on the timeline.
+Time LengthOf(const ENGINE_CLIP_INFO& info);
+
+/// False for a clip that begins or ends after 100 hours.
+bool IsClipTimeValid(const ENGINE_CLIP_INFO& info);
+
+/// The file of a video, audio or SmartSound record, or null.
+const char16_t* MediaFileOf(const ENGINE_CLIP_INFO& info);
+
+/// True for a video record without a file, or whose file name has exactly the form "RGB(255,128,0)".
+bool IsColorRecord(const ENGINE_CLIP_INFO& info);
+
+/// Null for a kind without transitions. A clip has the transition only when its `FxID` is set.
+ENGINE_TRANSITION_INFO* PreTransitionOf(ENGINE_CLIP_INFO& info);
+ENGINE_TRANSITION_INFO* PostTransitionOf(ENGINE_CLIP_INFO& info);
+const ENGINE_TRANSITION_INFO* PreTransitionOf(const ENGINE_CLIP_INFO& info);
+const ENGINE_TRANSITION_INFO* PostTransitionOf(const ENGINE_CLIP_INFO& info);
+
+/// The effects on a video, template or virtual-cut record.
+std::span<const ENGINE_EFFECT_INFO> EffectsOf(const ENGINE_CLIP_INFO& info);
+void SetEffects(ENGINE_CLIP_INFO& info, std::span<ENGINE_EFFECT_INFO> effects);
+
+/// The gain and the fades of an audio, SmartSound or virtual-cut record.
+ClipSound SoundOf(const ENGINE_CLIP_INFO& info);
+void SetSound(ENGINE_CLIP_INFO& info, const ClipSound& sound);
+
+/// Compares with case.
+std::optional<EngineStretchMode> StretchModeFromText(TextView text);
+
+/// Empty for a value that has no name.
+TextView StretchModeText(EngineStretchMode mode);
+
+}  // namespace orvi

@@ -1,0 +1,28 @@
+// Each kind of clip on its way into the engine.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/build_context.h"
+#include "timeline/clip.h"
+
+namespace orvi {
+
+/// Where a stored clip goes. It always goes in front of the clips that its track has already.
+struct ExportTarget {
+    std::int32_t track = 0;       ///< in a collage, the index of the source
+    IUnknown* collage = nullptr;  ///< the layout that gets a video clip instead of the engine
+
+    std::int32_t storedPosition = 0;  ///< of the clip in its stored track
+    double frameRate = 0;             ///< that its timeline was saved with; 0 when not known
+};
+
+void ExportToEngine(BuildContext& context, const ORVI_CLIP_Video& clip, const ExportTarget& target);
+void ExportToEngine(BuildContext& context, const ORVI_CLIP_Audio& clip, const ExportTarget& target);
+void ExportToEngine(BuildContext& context, const ORVI_CLIP_SmartSound& clip, const ExportTarget& target);
+void ExportToEngine(BuildContext& context, const ORVI_CLIP_VirtualCut& clip, const ExportTarget& target);
+void ExportToEngine(BuildContext& context, const ORVI_CLIP_Template& clip, const ExportTarget& target);
+void ExportToEngine(BuildContext& context, const ORVI_CLIP_3rdTemplate& clip, const ExportTarget& target);
+void ExportToEngine(BuildContext& context, const ORVI_CLIP_Effect& clip, const ExportTarget& target);
+
+}  // namespace orvi
