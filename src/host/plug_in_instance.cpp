@@ -1,0 +1,13 @@
+#include "host/plug_in_instance.h"
+
+namespace orvi {
+
+PlugInInstance CreatePlugInInstance(PlugInHost* host, const char* effectId) {
+    PlugIn* plugIn = nullptr;
+    if (host == nullptr || effectId == nullptr || Failed(host->CreatePlugIn(effectId, &plugIn))) {
+        return nullptr;
+    }
+    return {plugIn, PlugInDeleter{host}};
+}
+
+}  // namespace orvi
