@@ -4,12 +4,14 @@
 //         {"ID", &Scene::m_nId},
 //         {"GAIN", &Scene::m_fGain, Form::Fixed},
 //         {"NAME", &Scene::m_szName, Form::ReadOnly},
+//         {"DATASIZE", "DATA", &Scene::m_data},
 //         {"KIND", ReadKind, WriteKind},
 //     };
 #pragma once
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +20,7 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "base/unicode.h"
+#include "xml/buffer_attributes.h"
 #include "xml/node.h"
 #include "xml/writer.h"
 
@@ -39,6 +42,12 @@ struct Attribute {
         void (*write)(const Record& record, std::string_view name, XmlWriter& writer);
     };
 
+    /// A row for two attributes: the size of a block, and the block.
+    struct Buffer {
+        std::string_view sizeName;
+        Bytes Record::*field;
+    };
+
     template <class Field, class Owner>
     constexpr Attribute(std::string_view attributeName, Field Owner::*field, Form textForm = Form::Plain)
         : name(attributeName), target(static_cast<Field Record::*>(field)), form(textForm) {}
@@ -46,10 +55,13 @@ struct Attribute {
     constexpr Attribute(std::string_view attributeName, decltype(Rule::read) read, decltype(Rule::write) write)
         : name(attributeName), target(Rule{read, write}) {}
 
+    constexpr Attribute(std::string_view sizeName, std::string_view dataName, Bytes Record::*field)
+        : name(dataName), target(Buffer{sizeName, field}) {}
+
     std::string_view name;
-    std::variant<Rule, bool Record::*, std::int32_t Record::*, std::uint32_t Record::*, std::int64_t Record::*,
-                 float Record::*, double Record::*, Text Record::*, FieldText Record::*,
-                 char16_t (Record::*)[kFieldSize]>
+    std::variant<Rule, Buffer, bool Record::*, std::int32_t Record::*, std::uint32_t Record::*,
+                 std::int64_t Record::*, float Record::*, double Record::*, Text Record::*, FieldText Record::*,
+                 std::optional<Text> Record::*, char16_t (Record::*)[kFieldSize]>
         target;
     Form form = Form::Plain;
 };
@@ -90,17 +102,23 @@ void WriteValue(const Field& field, std::string_view name, Form form, XmlWriter&
         writer.Attribute(name, form == Form::Fixed ? FixedText(field) : GeneralText(field));
     } else if constexpr (std::is_array_v<Field>) {
         writer.Attribute(name, ReadField(field));
+    } else if constexpr (std::same_as<Field, std::optional<Text>>) {
+        if (field) {
+            writer.Attribute(name, *field);
+        }
     } else {
         writer.Attribute(name, field);
     }
 }
 
 template <class Record>
-void ReadAttribute(const Attribute<Record>& row, std::string_view value, Record& record) {
+void ReadAttribute(const Attribute<Record>& row, XmlNode element, std::string_view value, Record& record) {
     std::visit(
         [&](auto target) {
             if constexpr (std::is_member_pointer_v<decltype(target)>) {
                 ReadValue(record.*target, value);
+            } else if constexpr (std::same_as<decltype(target), typename Attribute<Record>::Buffer>) {
+                record.*target.field = ReadBuffer(element, {target.sizeName, row.name});
             } else if (target.read != nullptr) {
                 target.read(record, value);
             }
@@ -117,7 +135,7 @@ void ReadAttributes(XmlNode element, AttributeTable<Record> table, Record& recor
         const std::string_view name = attribute.Name();
         for (const Attribute<Record>& row : table) {
             if (name.size() == row.name.size() && EqualsNoCase(name, row.name)) {
-                detail::ReadAttribute(row, attribute.Value(), record);
+                detail::ReadAttribute(row, element, attribute.Value(), record);
                 break;
             }
         }
@@ -135,6 +153,8 @@ void WriteAttributes(XmlWriter& writer, AttributeTable<Record> table, const Reco
             [&](auto target) {
                 if constexpr (std::is_member_pointer_v<decltype(target)>) {
                     detail::WriteValue(record.*target, row.name, row.form, writer);
+                } else if constexpr (std::same_as<decltype(target), typename Attribute<Record>::Buffer>) {
+                    WriteBuffer(writer, {target.sizeName, row.name}, record.*target.field);
                 } else if (target.write != nullptr) {
                     target.write(record, row.name, writer);
                 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "base/name.h"
+
+namespace orvi {
+
+/// What reading tracks and clips needs from the project that they belong to.
+struct TimelineReadContext {
+    /// Keeps the names of the parameters, so it must outlive them.
+    NamePool& names;
+    /// Told the library reference of every clip, nested ones too, in the order in which their elements begin.
+    std::function<void(std::int32_t idRef)> noteClip;
+};
+
+}  // namespace orvi
