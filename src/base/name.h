@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/text.h"
 
@@ -49,7 +50,8 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
 
-    std::unordered_map<std::string, Text, Hash, std::equal_to<>> m_names;
+    std::unordered_set<Text, TextHash, std::equal_to<>> m_names;
+    std::unordered_map<std::string, Name, Hash, std::equal_to<>> m_namesByUtf8;
 };
 
 }  // namespace orvi

@@ -2,6 +2,7 @@
 //
 // Reading skips leading blanks, takes an optional sign and the leading number, and gives 0 without one.
 // A number beyond 64 bits saturates; a 32-bit number is read as 64 bits and keeps the low 32.
+// What is read is always finite: NaN is written as 0, and an infinity as the largest float.
 #pragma once
 
 #include <concepts>
@@ -54,10 +55,10 @@ Text DecimalText(Integer value) {
     }
 }
 
-/// "%f": six decimals.
-Text FixedText(double value);
+/// "%f": six decimals, or as many as given.
+Text FixedText(double value, int decimals = 6);
 
-/// "%g": at most six significant digits.
-Text GeneralText(double value);
+/// "%g": at most six significant digits, or as many as given.
+Text GeneralText(double value, int digits = 6);
 
 }  // namespace orvi

@@ -40,6 +40,7 @@ private:
     };
 
     static InterfacePtr<IClassFactory> FactoryOf(const GUID& classId, const Module& module);
+    InterfacePtr<IClassFactory> FindFactory(const GUID& classId);
 
     std::vector<Entry> m_factories;
 };

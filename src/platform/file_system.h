@@ -10,17 +10,20 @@
 
 namespace orvi {
 
+class FolderCache;
+
 /// The path that the operating system knows the file by. Drive X: is the link $XDG_CONFIG_HOME/orvi/drives/x,
-/// and a name that is not found is tried without regard to case.
-std::string NativePath(TextView path);
+/// and a name that is not found is tried without regard to case, except the first name of a relative path.
+/// Empty for a path that can name nothing. Whoever asks about many files that may be missing passes a `cache`.
+std::string NativePath(TextView path, FolderCache* cache = nullptr);
 
 /// A path that begins with '/' in the spelling that opens; any other path as it is.
-Text SpelledAsOnDisk(TextView path);
+Text SpelledAsOnDisk(TextView path, FolderCache* cache = nullptr);
 
 /// True for a file or a folder.
-bool PathExists(TextView path);
-bool IsFolder(TextView path);
-bool IsFile(TextView path);
+bool PathExists(TextView path, FolderCache* cache = nullptr);
+bool IsFolder(TextView path, FolderCache* cache = nullptr);
+bool IsFile(TextView path, FolderCache* cache = nullptr);
 
 /// The whole of a regular file.
 std::optional<std::string> ReadWholeFile(TextView path);

@@ -12,7 +12,8 @@ public:
     Module() = default;
 
     /// Empty when the module does not load. A bare name is tried in the executable's folder first and then on
-    /// the system's search path, never in the current folder.
+    /// the system's search path, never in the current folder; any other relative path starts from the
+    /// executable's folder.
     static Module Load(TextView path);
 
     /// The host process itself.
@@ -30,9 +31,12 @@ public:
     explicit operator bool() const { return m_handle != nullptr; }
 
 private:
+    struct Handle;
+
+    static Module Open(const char* nativePath);
     void* FindSymbol(const char* name) const;
 
-    std::shared_ptr<void> m_handle;
+    std::shared_ptr<Handle> m_handle;
 };
 
 }  // namespace orvi

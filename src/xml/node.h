@@ -71,7 +71,7 @@ public:
     /// The first attribute of that name, without regard to case.
     XmlAttribute FindAttribute(std::string_view name) const;
 
-    /// Every child node, texts and comments included. Blanks between elements are no nodes.
+    /// Every child node, texts and comments included. Mere blanks are no nodes.
     XmlRange<XmlNode> Children() const;
     /// The first child element of that name, without regard to case.
     XmlNode FindChild(std::string_view name) const;

@@ -17,7 +17,8 @@ namespace orvi {
 /// One XML document in memory.
 ///
 /// Parsing refuses what is not well-formed, several roots, text outside the root, a DOCTYPE, and nesting deeper
-/// than `kMaxDepth`, so a reader may recurse freely. Running out of memory throws.
+/// than `kMaxDepth`, so a reader may recurse freely. A damaged character in a value or a text does not cost the
+/// whole document: it is let through, and written as U+FFFD. Running out of memory throws.
 class XmlTree {
 public:
     static constexpr int kMaxDepth = 256;
@@ -31,7 +32,7 @@ public:
     /// Parses the bytes of a file in place: UTF-8, unless the declaration names another encoding.
     static std::optional<XmlTree> ParseBytes(std::string bytes);
 
-    /// Parses a wide text, whatever encoding its declaration names.
+    /// Parses a wide text up to its terminator, whatever encoding its declaration names.
     static std::optional<XmlTree> ParseText(TextView text);
 
     /// The node above the root element.
@@ -39,6 +40,10 @@ public:
     XmlNode Root() const;
 
 private:
+    enum class Encoding { Declared, Utf8 };
+
+    static std::optional<XmlTree> Parse(std::string bytes, Encoding encoding);
+
     std::unique_ptr<std::string> m_buffer;  // The parsed nodes point into it.
     std::unique_ptr<pugi::xml_document> m_document;
 };

@@ -5,18 +5,19 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/text.h"
+#include "xml/name.h"
 #include "xml/node.h"
 
 namespace orvi {
 
-bool IsXmlName(std::string_view name);
-
 /// Writes a document as UTF-8, piece by piece, so that a long project never stands in memory twice.
 ///
 /// Whatever is written reads back the same, here and in a strict parser; a character that XML cannot hold
-/// becomes U+FFFD. A name that is no XML name throws `ResultError(E_INVALIDARG)`.
+/// becomes U+FFFD. A name that is no XML name, an attribute after content and nesting too deep to be read throw
+/// `ResultError(E_INVALIDARG)`.
 class XmlWriter {
 public:
     /// Takes the output in pieces that never split a character.
@@ -64,13 +65,30 @@ public:
     void Finish();
 
 private:
+    struct EscapeTable;
+
     void Open(std::string_view name);
     void Close(std::string_view name);
     void SignedAttribute(std::string_view name, std::int64_t value);
     void UnsignedAttribute(std::string_view name, std::uint64_t value);
 
+    void BeginAttribute(std::string_view name);
+    void EndStartTag();
+    void CopyChildren(XmlNode parent);
+    void CopyComment(std::string_view comment);
+
+    template <class Char>
+    void PutContent(std::basic_string_view<Char> text);
+    template <class Char>
+    void PutEscaped(std::basic_string_view<Char> text, const EscapeTable& table);
+    void Put(std::string_view markup);
+    /// The place for the next `size` bytes at most.
+    char* Reserve(std::size_t size);
+
     Sink m_sink;
-    std::string m_pending;
+    std::vector<char> m_buffer;
+    std::size_t m_used = 0;
+    int m_depth = 0;
     bool m_inStartTag = false;
 };
 

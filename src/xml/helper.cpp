@@ -1,0 +1,114 @@
+#include "xml/helper.h"
+
+#include <string>
+
+#include "base/code_point.h"
+#include "base/unicode.h"
+#include "xml/name.h"
+#include "xml/pugi_nodes.h"
+
+namespace orvi {
+namespace {
+
+/// An element takes any number of elements, a document one.
+bool TakesElement(pugi::xml_node parent) {
+    if (parent.type() == pugi::node_document) {
+        return !parent.find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; });
+    }
+    return parent.type() == pugi::node_element;
+}
+
+/// Adds an element before `next`, or last when `next` is empty.
+XmlNode AddElement(pugi::xml_node parent, pugi::xml_node next, std::string_view name) {
+    if (!IsXmlName(name) || !TakesElement(parent)) {
+        return {};
+    }
+    const std::string terminated(name);
+    if (IsLoneBlanks(parent.first_child())) {
+        parent.remove_children();
+    }
+    pugi::xml_node element =
+        Allocated(next ? parent.insert_child_before(pugi::node_element, next) : parent.append_child());
+    if (!element.set_name(terminated.c_str())) {
+        parent.remove_child(element);
+        throw std::bad_alloc();
+    }
+    return FromPugi(element);
+}
+
+void PutAttribute(pugi::xml_attribute attribute, const char* name, const char* value) {
+    Allocated(attribute.set_value(value) && attribute.set_name(name));
+}
+
+// pugixml's own copy does not tell when memory runs out halfway. `outermostCopy` keeps a copy of a node into
+// itself from running after its own tail.
+pugi::xml_node CopyNode(pugi::xml_node parent, pugi::xml_node original, pugi::xml_node outermostCopy) {
+    pugi::xml_node copy = Allocated(parent.append_child(original.type()));
+    if (original.type() != pugi::node_element) {
+        Allocated(copy.set_value(original.value()));
+        return copy;
+    }
+    Allocated(copy.set_name(original.name()));
+    for (const pugi::xml_attribute attribute : original.attributes()) {
+        PutAttribute(copy.append_attribute(""), attribute.name(), attribute.value());
+    }
+    outermostCopy = outermostCopy ? outermostCopy : copy;
+    for (const pugi::xml_node child : original.children()) {
+        if (child != outermostCopy) {
+            CopyNode(copy, child, outermostCopy);
+        }
+    }
+    return copy;
+}
+
+}  // namespace
+
+HRESULT CXMLHelper::SetAttribute(XmlNode element, std::string_view name, TextView value) {
+    if (!element.IsElement()) {
+        return E_FAIL;
+    }
+    if (!IsXmlName(name)) {
+        return E_INVALIDARG;
+    }
+    // A NUL would end the stored value.
+    Text whole(value);
+    std::replace(whole.begin(), whole.end(), u'\0', static_cast<char16_t>(kReplacementCharacter));
+    const std::string utf8 = ToUtf8(whole);
+    const std::string terminated(name);
+
+    pugi::xml_node node = ToPugi(element);
+    const pugi::xml_attribute existing = node.attribute(terminated.c_str());
+    PutAttribute(existing ? existing : node.append_attribute(""), terminated.c_str(), utf8.c_str());
+    return S_OK;
+}
+
+XmlNode CXMLHelper::AppendChild(XmlNode parent, std::string_view name) {
+    return AddElement(ToPugi(parent), {}, name);
+}
+
+XmlNode CXMLHelper::AppendCopy(XmlNode parent, XmlNode original) {
+    // Only a document has no parent, and it is no one's child.
+    if (!original.Parent() || !TakesElement(ToPugi(parent))) {
+        return {};
+    }
+    return FromPugi(CopyNode(ToPugi(parent), ToPugi(original), {}));
+}
+
+XmlNode CXMLHelper::InsertBefore(XmlNode reference, std::string_view name) {
+    return AddElement(ToPugi(reference).parent(), ToPugi(reference), name);
+}
+
+void CXMLHelper::Remove(XmlNode node) {
+    ToPugi(node).parent().remove_child(ToPugi(node));
+}
+
+bool CXMLHelper::HasChildElement(XmlNode node, std::string_view name) {
+    for (const XmlNode child : node.Children()) {
+        if (child.IsElement() && child.Name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace orvi
