@@ -1,0 +1,76 @@
+#include "platform/folder_cache.h"
+
+#include <chrono>
+
+#include <sys/stat.h>
+
+#include "base/ascii.h"
+#include "platform/descriptor.h"
+#include "platform/native_text.h"
+
+namespace orvi {
+namespace {
+
+constexpr std::size_t kMaxListings = 256;
+
+Text KeyOf(std::string_view name) {
+    return LowerCase(FromNative(name));
+}
+
+}  // namespace
+
+std::optional<std::string> FolderCache::FindEntryUncached(const std::string& folder, std::string_view name) {
+    const bool ascii = IsAscii(name);
+    const Text key = KeyOf(name);
+    std::optional<std::string> found;
+    ForEachEntry(folder, [&](const dirent& entry) {
+        const std::string_view candidate = entry.d_name;
+        const bool matches = ascii ? EqualsNoCase(candidate, name) : KeyOf(candidate) == key;
+        if (matches && (!found || candidate < *found)) {
+            found = candidate;
+        }
+    });
+    return found;
+}
+
+std::optional<std::string> FolderCache::FindEntry(const std::string& folder, std::string_view name) {
+    const std::optional<Stamp> stamp = SettledStampOf(folder);
+    if (!stamp) {
+        return FindEntryUncached(folder, name);
+    }
+    auto kept = m_listings.find(folder);
+    if (kept == m_listings.end() || kept->second.stamp != *stamp) {
+        Listing listing{*stamp, {}};
+        ForEachEntry(folder, [&listing](const dirent& entry) {
+            std::string& first = listing.namesByKey[KeyOf(entry.d_name)];
+            if (first.empty() || entry.d_name < first) {
+                first = entry.d_name;
+            }
+        });
+        if (m_listings.size() >= kMaxListings) {
+            m_listings.clear();
+        }
+        kept = m_listings.insert_or_assign(folder, std::move(listing)).first;
+    }
+    const auto entry = kept->second.namesByKey.find(KeyOf(name));
+    return entry != kept->second.namesByKey.end() ? std::optional(entry->second) : std::nullopt;
+}
+
+/// Nothing for a folder that changed so lately that its next change might get the same time.
+std::optional<FolderCache::Stamp> FolderCache::SettledStampOf(const std::string& folder) {
+    using namespace std::chrono_literals;
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    const auto changed =
+        std::chrono::seconds(status.st_ctim.tv_sec) + std::chrono::nanoseconds(status.st_ctim.tv_nsec);
+    const auto age = std::chrono::system_clock::now().time_since_epoch() - changed;
+    const auto clockTick = status.st_ctim.tv_nsec == 0 ? 2000ms : 20ms;
+    if (std::chrono::abs(age) < clockTick) {
+        return std::nullopt;
+    }
+    return Stamp{status.st_ino, changed.count()};
+}
+
+}  // namespace orvi
