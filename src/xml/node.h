@@ -90,4 +90,13 @@ private:
     pugi::xml_node_struct* m_node = nullptr;
 };
 
+/// How many child elements have that name, without regard to case.
+inline std::size_t CountChildren(XmlNode parent, std::string_view name) {
+    std::size_t count = 0;
+    for (const XmlNode child : parent.Children()) {
+        count += child.Is(name) ? 1U : 0U;
+    }
+    return count;
+}
+
 }  // namespace orvi

@@ -1,0 +1,76 @@
+#include "timeline/extra_data_xml.h"
+
+#include "timeline/param_xml.h"
+#include "xml/attribute_table.h"
+
+namespace orvi {
+namespace {
+
+constexpr std::string_view kGroupElement = "PARAMTRANS";
+constexpr std::string_view kGroupNameAttribute = "NAME";
+
+constexpr Attribute<ORVI_CLIP_EXTRA_DATA_EX> kExtraDataAttributes[] = {
+    {"ID", &ORVI_CLIP_EXTRA_DATA_EX::m_nId},
+};
+
+/// A group of another name than the two known ones keeps its name and nothing else.
+ORVI_PARAM_EX_TRANSITION_USER_DATA ReadGroup(NamePool& names, XmlNode element) {
+    ORVI_PARAM_EX_TRANSITION_USER_DATA group{names.Intern(element.FindAttribute(kGroupNameAttribute).Value())};
+    if (EqualsNoCase(group.m_szName, kPreTransitionGroup) ||
+        EqualsNoCase(group.m_szName, kPostTransitionGroup)) {
+        group.m_params = ReadParams(names, element);
+    }
+    return group;
+}
+
+void WriteGroup(XmlWriter& writer, const ORVI_PARAM_EX_TRANSITION_USER_DATA& group) {
+    writer.Element(kGroupElement, [&] {
+        writer.Attribute(kGroupNameAttribute, group.m_szName);
+        WriteParams(writer, group.m_params);
+    });
+}
+
+void WriteParamsAndGroups(XmlWriter& writer, const ORVI_CLIP_EXTRA_DATA_EX& block) {
+    std::size_t next = 0;
+    for (const ORVI_PARAM_EX_TRANSITION_USER_DATA& group : block.m_groups) {
+        for (; next < group.m_nPosition && next < block.m_params.size(); ++next) {
+            WriteParam(writer, block.m_params[next]);
+        }
+        WriteGroup(writer, group);
+    }
+    WriteParams(writer, std::span(block.m_params).subspan(next));
+}
+
+}  // namespace
+
+ORVI_CLIP_EXTRA_DATA_EX ReadExtraData(NamePool& names, XmlNode element) {
+    ORVI_CLIP_EXTRA_DATA_EX block;
+    ReadAttributes(element, kExtraDataAttributes, block);
+    block.m_params.reserve(CountChildren(element, kParamElement));
+    for (const XmlNode child : element.Children()) {
+        if (child.Is(kParamElement)) {
+            block.m_params.push_back(ReadParam(names, child));
+        } else if (child.Is(kGroupElement)) {
+            block.AppendGroup(ReadGroup(names, child));
+        } else if (child.Is(kZephiEffectElement)) {
+            // These parameters count by position, and every node takes one, even a comment.
+            for (const XmlNode node : child.Children()) {
+                block.m_zephiEffectParams.push_back(ReadParam(names, node));
+            }
+        }
+    }
+    return block;
+}
+
+void WriteExtraData(XmlWriter& writer, const ORVI_CLIP_EXTRA_DATA_EX& block) {
+    writer.Element(kExtraDataElement, [&] {
+        WriteAttributes(writer, kExtraDataAttributes, block);
+        WriteParamsAndGroups(writer, block);
+        writer.Element(kZephiEffectElement, [&] {
+            WriteAttributes(writer, kExtraDataAttributes, block);
+            WriteParams(writer, block.m_zephiEffectParams);
+        });
+    });
+}
+
+}  // namespace orvi

@@ -1,0 +1,87 @@
+#include "timeline/param_xml.h"
+
+#include "base/unicode.h"
+#include "xml/attribute_table.h"
+
+namespace orvi {
+namespace {
+
+constexpr std::string_view kKeyElement = "LINEAR";
+
+// The parameter of this name holds a whole script, which is stored as a child element of the same name.
+constexpr std::string_view kTemplateBufferElement = "TEMPLATE_BUFFER";
+constexpr TextView kTemplateBufferName = u"TEMPLATE_BUFFER";
+
+// A parameter's attributes have no table: two of them go through the name pool, and most of a project is these.
+constexpr std::string_view kNameAttribute = "NAME";
+constexpr std::string_view kValueTypeAttribute = "VALUETYPE";
+constexpr std::string_view kValueAttribute = "VALUE";
+
+constexpr Attribute<ORVI_LINEAR_EX> kKeyAttributes[] = {
+    {"TIME", &ORVI_LINEAR_EX::m_cnsTime},
+    {"VALUE", &ORVI_LINEAR_EX::m_szValue},
+    {"VALID", &ORVI_LINEAR_EX::m_bValid},
+};
+
+AttributeTable<ORVI_LINEAR_EX> KeyAttributes(KeyForm form) {
+    const AttributeTable<ORVI_LINEAR_EX> all = kKeyAttributes;
+    return form == KeyForm::Old ? all.first(all.size() - 1) : all;
+}
+
+}  // namespace
+
+ORVI_PARAM_EX ReadParam(NamePool& names, XmlNode node, KeyForm form) {
+    ORVI_PARAM_EX param;
+    for (const XmlAttribute attribute : node.Attributes()) {
+        if (attribute.Is(kNameAttribute)) {
+            param.m_szName = names.Intern(attribute.Value());
+        } else if (attribute.Is(kValueTypeAttribute)) {
+            param.m_szValueType = names.Intern(attribute.Value());
+        } else if (attribute.Is(kValueAttribute)) {
+            param.m_szValue = FromUtf8(attribute.Value());
+        }
+    }
+    param.m_keys.reserve(CountChildren(node, kKeyElement));
+    for (const XmlNode child : node.Children()) {
+        if (child.Is(kKeyElement)) {
+            ReadAttributes(child, KeyAttributes(form), param.m_keys.emplace_back());
+        } else if (child.Is(kTemplateBufferElement)) {
+            param.m_szValue = child.Content();
+        }
+    }
+    return param;
+}
+
+std::vector<ORVI_PARAM_EX> ReadParams(NamePool& names, XmlNode parent, KeyForm form) {
+    std::vector<ORVI_PARAM_EX> params;
+    params.reserve(CountChildren(parent, kParamElement));
+    for (const XmlNode child : parent.Children()) {
+        if (child.Is(kParamElement)) {
+            params.push_back(ReadParam(names, child, form));
+        }
+    }
+    return params;
+}
+
+void WriteParam(XmlWriter& writer, const ORVI_PARAM_EX& param, KeyForm form) {
+    writer.Element(kParamElement, [&] {
+        writer.Attribute(kNameAttribute, param.m_szName);
+        writer.Attribute(kValueTypeAttribute, param.m_szValueType);
+        if (param.m_szName == kTemplateBufferName) {
+            writer.Element(kTemplateBufferElement, [&] { writer.Content(param.m_szValue); });
+        } else {
+            writer.Attribute(kValueAttribute, param.m_szValue);
+        }
+        for (const ORVI_LINEAR_EX& key : param.m_keys) {
+            writer.Element(kKeyElement, [&] { WriteAttributes(writer, KeyAttributes(form), key); });
+        }
+    });
+}
+
+void WriteParams(XmlWriter& writer, std::span<const ORVI_PARAM_EX> params, KeyForm form) {
+    for (const ORVI_PARAM_EX& param : params) {
+        WriteParam(writer, param, form);
+    }
+}
+
+}  // namespace orvi
