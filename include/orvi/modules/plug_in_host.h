@@ -13,10 +13,10 @@ namespace orvi {
 /// What a parameter holds, and how `GetParamDefault` hands it out. The manager passes over any other code.
 enum class PlugInParamType : std::int32_t {
     // The value itself, `GetParamSize` bytes long.
-    Int = 1,
-    UnsignedInt = 2,
-    Char = 3,
-    UnsignedChar = 4,
+    UnsignedChar = 1,
+    Char = 2,
+    UnsignedInt = 3,
+    Int = 4,
     Float = 5,
     Double = 6,
     Rgb = 7,
