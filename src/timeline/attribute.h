@@ -6,22 +6,10 @@
 #include <vector>
 
 #include "base/text.h"
+#include "orvi/engine/clip_attributes.h"
 #include "orvi/types.h"
 
 namespace orvi {
-
-/// The item types, by the codes that the engine's attribute object reports.
-enum class AttributeVarType : std::uint32_t {
-    Int32 = 3,
-    Double = 5,
-    Unknown = 13,
-    UInt32 = 19,
-    Int64 = 20,
-    UInt64 = 21,
-    String = 31,
-    Guid = 72,
-    Blob = 4113,
-};
 
 /// The getters give zero for a value that is missing or does not parse.
 struct ORVI_ATTRIBUTE_PARAM_EX {
