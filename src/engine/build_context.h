@@ -43,6 +43,11 @@ struct BuildContext {
     RelationListFixer relations;
 
     ClassFactories& Classes() const { return media.modules.Classes(); }
+    const MediaLibrary& Library() const { return media.state.project.m_library; }
+    bool HasLipSync() const { return media.state.project.m_info.bEnableLipsSync != 0; }
+
+    /// Counts a step of the progress that the host may ask for.
+    void CountProgress() const { ++media.state.counters.progress; }
 };
 
 }  // namespace orvi

@@ -5,12 +5,44 @@
 #include <optional>
 #include <span>
 
-#include "base/name.h"
+#include "base/saturating.h"
 #include "base/text.h"
 #include "orvi/engine/clip_info.h"
 #include "timeline/clip.h"
 
 namespace orvi {
+
+/// Calls `operation` with the part that the record's type uses; not at all for an unknown type.
+template <class Info, class Operation>
+void VisitPart(Info& info, Operation&& operation) {
+    switch (info.dwClipType) {
+        case TYPE_MASTER_VIDEO:
+            return operation(info.video);
+        case TYPE_AUDIO:
+            return operation(info.audio);
+        case TYPE_EFFECT:
+            return operation(info.effect);
+        case TYPE_SMARTSOUND:
+            return operation(info.smartSound);
+        case TYPE_TEMPLATE:
+        case TYPE_3RDPARTY_TEMPLATE:
+            return operation(info.templ);
+        case TYPE_VIRTUALCUT:
+            return operation(info.virtualCut);
+        case TYPE_NONE:
+            return;
+    }
+}
+
+struct TimeRange {
+    Time begin = 0;
+    Time end = 0;
+
+    Time Length() const { return SaturatingSubtract(end, begin); }
+};
+
+/// From the in point to the out point.
+TimeRange MediaRangeOf(const ENGINE_CLIP_INFO& info);
 
 /// The clip's length on the timeline.
 Time LengthOf(const ENGINE_CLIP_INFO& info);

@@ -38,9 +38,10 @@ public:
         return block;
     }
 
-    /// Reads an engine clip. What the record then points to belongs to the engine.
+    /// Reads an engine clip. What the record then points to belongs to the attribute object, and is only for
+    /// reading; the record may be changed and written back as it is.
     HRESULT ReadFromEngine(IKelvoEditEngine& engine, std::int32_t track, std::int32_t clip,
-                           std::int32_t timeline = -1);
+                           std::int32_t timeline = kCurrentTimeline);
 
     HRESULT ReadFromObject();
     HRESULT WriteToObject();

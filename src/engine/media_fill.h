@@ -15,6 +15,8 @@ namespace orvi {
 /// Begins a video record: its aspect ratio is unknown, and it gets the default user data of a video file.
 VideoUserData& BeginVideoRecord(CEngineClipInfo& record);
 
+bool IsAspectUnknown(const VideoClipPart& video);
+
 /// Makes a video record a clip of the library's colour called `name`, or a black one when `color` is null.
 void SetColorClip(CEngineClipInfo& record, const CORVIColorObject* color, TextView name);
 

@@ -11,10 +11,13 @@ namespace orvi {
 
 class SiblingModules;
 
-/// A `MediaKind`, or `kUnknownMediaType` without an answer. Records without a file are told by their type.
+/// In place of a kind or subtype that could not be read.
+inline constexpr std::uint32_t kNoProbeAnswer = 255;
+
+/// A `MediaKind`. Records without a file are told by their type.
 std::uint32_t GetClipMediaKind(SiblingModules& modules, const ENGINE_CLIP_INFO& info);
 
-/// The kind with the subtypes; what could not be read is `kUnknownMediaType`.
+/// The kind with the subtypes; only a video file has a media subtype, which is 0 otherwise.
 MediaTypes GetClipMediaInfo(SiblingModules& modules, const ENGINE_CLIP_INFO& info);
 
 std::optional<Time> GetClipMediaDuration(SiblingModules& modules, const ENGINE_CLIP_INFO& info);

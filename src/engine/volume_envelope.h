@@ -8,7 +8,8 @@
 
 namespace orvi {
 
-/// The parameter of a volume effect that holds its keys.
+/// A stored clip keeps its volume keys in an effect of this identifier, under a parameter of this name.
+inline constexpr TextView kVolumeEffectId = u"HOV_PLUGIN.DLL\\DSP_AU_VolumeAdj";
 inline constexpr TextView kVolumeKeysParam = u"KEYFRAME";
 
 /// Writes the volume keys of a clip that is in the engine. Each envelope numbers its keys from 0.

@@ -12,17 +12,16 @@ namespace orvi {
 struct ExportTarget {
     std::int32_t track = 0;       ///< in a collage, the index of the source
     IUnknown* collage = nullptr;  ///< the layout that gets a video clip instead of the engine
-
-    std::int32_t storedPosition = 0;  ///< of the clip in its stored track
-    double frameRate = 0;             ///< that its timeline was saved with; 0 when not known
+    double frameRate = 0;  ///< that the clip's timeline was saved with; 0 when not known
 };
 
-void ExportToEngine(BuildContext& context, const ORVI_CLIP_Video& clip, const ExportTarget& target);
-void ExportToEngine(BuildContext& context, const ORVI_CLIP_Audio& clip, const ExportTarget& target);
-void ExportToEngine(BuildContext& context, const ORVI_CLIP_SmartSound& clip, const ExportTarget& target);
-void ExportToEngine(BuildContext& context, const ORVI_CLIP_VirtualCut& clip, const ExportTarget& target);
-void ExportToEngine(BuildContext& context, const ORVI_CLIP_Template& clip, const ExportTarget& target);
-void ExportToEngine(BuildContext& context, const ORVI_CLIP_3rdTemplate& clip, const ExportTarget& target);
-void ExportToEngine(BuildContext& context, const ORVI_CLIP_Effect& clip, const ExportTarget& target);
+// Each is true when the clip, or a stand-in for it, went in.
+bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Video& clip, const ExportTarget& target);
+bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Audio& clip, const ExportTarget& target);
+bool ExportToEngine(BuildContext& context, const ORVI_CLIP_SmartSound& clip, const ExportTarget& target);
+bool ExportToEngine(BuildContext& context, const ORVI_CLIP_VirtualCut& clip, const ExportTarget& target);
+bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Template& clip, const ExportTarget& target);
+bool ExportToEngine(BuildContext& context, const ORVI_CLIP_3rdTemplate& clip, const ExportTarget& target);
+bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Effect& clip, const ExportTarget& target);
 
 }  // namespace orvi
