@@ -31,7 +31,9 @@ enum FrameRateCode : std::uint32_t {
 /// hands out is terminated, its size includes the terminator, and the host gives it back with `free`.
 class CORVIMgr {
 public:
-    /// [0] Destroys the manager, and frees its memory when bit 0 of `flags` is set. Hosts call
+    static constexpr std::uint32_t kFreeMemory = 1;
+
+    /// [0] Destroys the manager, and frees its memory when `flags` has `kFreeMemory`. Hosts call
     /// `ReleaseORVIMgr`.
     virtual CORVIMgr* Destroy(std::uint32_t flags) = 0;
 

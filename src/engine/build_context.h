@@ -42,6 +42,9 @@ struct BuildContext {
     PendingVirtualCutMap pendingVirtualCuts;
     RelationListFixer relations;
 
+    /// Adds an engine timeline for the project's next one, and selects it.
+    void BeginNextTimeline();
+
     ClassFactories& Classes() const { return media.modules.Classes(); }
     const MediaLibrary& Library() const { return media.state.project.m_library; }
     bool HasLipSync() const { return media.state.project.m_info.bEnableLipsSync != 0; }

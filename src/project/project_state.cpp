@@ -9,6 +9,7 @@ std::uint32_t LoadCounters::GetLoadProgress() const {
 }
 
 void ProjectState::Reset() noexcept {
+    traits.ForgetPackedDocument();
     project = ORVI_PROJECT();
     hostData.Clear();
     counters = LoadCounters();

@@ -35,9 +35,18 @@ struct ProjectTraits {
     bool fixedLayoutBuilt = false;
     std::uint32_t projectType = ProjectType_Timeline;
     AspectRatio aspect{16, 9};
-    std::uint32_t packed = 0;  ///< as the host gave it; any value but 0 packs
+    std::uint32_t packed = 0;       ///< as the host gave it; any value but 0 packs
+    bool packedByDocument = false;  ///< the document that was read set the flag, not the host
     LoadPhase loadPhase = LoadPhase::None;
     bool legacyBinary = false;  ///< the last read met a legacy binary project
+
+    void SetPacked(std::uint32_t flag) {
+        packed = flag;
+        packedByDocument = false;
+    }
+
+    /// A packed document must not make the project after it count as packed.
+    void ForgetPackedDocument() { SetPacked(packedByDocument ? 0 : packed); }
 
     bool IsPacked() const { return packed != 0; }
     bool HasOldTimelines() const { return version < kFirstTimelineExVersion; }
@@ -66,7 +75,7 @@ struct ProjectState {
     /// The skeleton that a save completes: PROJECT, with whatever was read below it outside LIBRARY and TITLE.
     std::optional<XmlTree> document;
 
-    /// Drops everything but the traits.
+    /// Drops everything but the traits, and a packed flag that came with the document.
     void Reset() noexcept;
 
     /// Counts a clip that is being read, and lists its medium as used.

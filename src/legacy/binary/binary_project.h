@@ -1,0 +1,16 @@
+// A binary project is loaded in two steps. Either throws `ResultError(E_FAIL)` on a file error.
+#pragma once
+
+#include "engine/build_context.h"
+#include "legacy/binary/work_file.h"
+#include "media/media_context.h"
+
+namespace orvi {
+
+/// Reports the project's information, turns its library into media sources, and sets its storyboard aside.
+WorkFile SplitLegacyProject(MediaContext& context, TextView path);
+
+/// Checks the media and builds the storyboard into the selected engine timeline.
+void ImportLegacyStoryboardFile(BuildContext& context, const WorkFile& storyboard);
+
+}  // namespace orvi
