@@ -58,6 +58,9 @@ public:
     /// A module that loaded but gave no manager is not asked again.
     ThemeTemplateMgr* EnsureThemeTemplateMgr();
 
+    /// The script that the theme template manager holds; empty for none.
+    Text& LastThemeScript() { return m_lastThemeScript; }
+
     const LensProfileCatalog& EnsureLensProfileCatalog();
 
     /// The slide client's working folder, which also receives prepared images.
@@ -70,6 +73,7 @@ private:
     };
 
     FieldText m_slideShowPath;
+    Text m_lastThemeScript;
     TemplatePlugIns m_templatePlugIns;
     ClassFactories m_classes;
 

@@ -9,6 +9,7 @@ namespace orvi {
 void BuildLibraryFromMediaSources(MediaContext& context);
 
 /// For a convert, once the file objects are freed: every checked medium becomes an object under its old ID.
+/// The sub-folder objects stay as they were read.
 void FillLibraryFromMediaSources(MediaContext& context);
 
 }  // namespace orvi

@@ -10,7 +10,7 @@ namespace orvi {
 /// Appends a record for each video, image and audio object, and an extra entry for each sub-folder.
 void BuildMediaSources(MediaContext& context);
 
-/// As `BuildMediaSources`, without pack sub-folders and extra entries.
+/// As `BuildMediaSources`, without the extra entries.
 void BuildMediaSourcesForConversion(MediaContext& context);
 
 /// Appends the records of the image objects alone.

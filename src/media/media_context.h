@@ -25,7 +25,8 @@ struct MediaContext {
     MediaSourceTable& sources;
     Relinker& relinker;
 
-    bool IsPacked() const { return state.traits.packed != 0; }
+    bool IsPacked() const { return state.traits.IsPacked(); }
+    MediaLibrary& Library() const { return state.project.m_library; }
 };
 
 }  // namespace orvi

@@ -28,6 +28,8 @@ struct ORVI_MEDIA_SOURCE {
     Time m_cnsDuration = 0;
     AspectRatio m_aspect;
 
+    bool Is(MediaKind kind) const { return m_types.dwKind == kind; }
+
     /// Where the project says, or where the host relinked it to.
     bool IsPresent() const { return m_bExists || (m_bLocated && m_bProbed); }
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace orvi {
 class MediaSourceTable {
 public:
     using Records = std::list<ORVI_MEDIA_SOURCE>;
+
+    MediaSourceTable() = default;
+    MediaSourceTable(const MediaSourceTable&) = delete;
+    MediaSourceTable& operator=(const MediaSourceTable&) = delete;
 
     /// Turns an entry of the host into a record.
     void AddMediaSource(const ORVI_MEDIA_ENTRY& entry);
@@ -30,10 +35,16 @@ public:
 
     /// The first record of a library object, or null.
     ORVI_MEDIA_SOURCE* FindMediaSource(std::uint32_t id);
+    ORVI_MEDIA_SOURCE* FindLastMediaSource(std::uint32_t id);
+
+    /// The names of the library's sub-folders, which are only reported to the host.
+    const std::vector<FieldText>& ExtraMedia() const { return m_extraMedia; }
+    void AddExtraMedia(TextView name) { m_extraMedia.emplace_back(name); }
 
     /// The record that had `oldPath` before the host was asked about it, or null. Kept for binary projects
     /// only.
     const ORVI_MEDIA_SOURCE* FindRelinkedPath(TextView oldPath) const;
+    void AddRelinkedPath(TextView oldPath, const ORVI_MEDIA_SOURCE& source);
 
     /// Forgets the media, but not the extra entries.
     void ClearMediaSources() noexcept;
@@ -41,6 +52,9 @@ public:
 
 private:
     Records m_records;
+    std::multimap<std::uint32_t, ORVI_MEDIA_SOURCE*> m_byId;  // Equal IDs stand in the order of the records.
+    std::unordered_map<Text, const ORVI_MEDIA_SOURCE*> m_byOldPath;
+    std::vector<FieldText> m_extraMedia;
 };
 
 }  // namespace orvi

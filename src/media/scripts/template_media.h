@@ -10,8 +10,8 @@ namespace orvi {
 
 struct WalkedScript {
     enum class Outcome {
-        NotRun,     ///< for want of a callback or a module; the caller keeps its script
-        Refused,    ///< the module could not load the script, or failed to give it back
+        NotRun,     ///< for want of a callback or a sound module; the caller keeps its script
+        Refused,    ///< the module would not load the script, or would not write it
         Rewritten,  ///< `script` takes the place of the old one
     };
 
