@@ -56,6 +56,11 @@ bool IsFile(TextView path, FolderCache* cache) {
     return Locate(path, cache).IsFile();
 }
 
+bool IsLink(TextView path) {
+    struct stat status {};
+    return lstat(NativePath(path).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 std::optional<std::string> ReadWholeFile(TextView path) {
     const Located located = Locate(path);
     if (!located.IsFile()) {

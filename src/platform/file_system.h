@@ -25,6 +25,9 @@ bool PathExists(TextView path, FolderCache* cache = nullptr);
 bool IsFolder(TextView path, FolderCache* cache = nullptr);
 bool IsFile(TextView path, FolderCache* cache = nullptr);
 
+/// True also for a link that leads nowhere.
+bool IsLink(TextView path);
+
 /// The whole of a regular file.
 std::optional<std::string> ReadWholeFile(TextView path);
 

@@ -8,6 +8,7 @@
 
 namespace orvi {
 
+struct ImageEnhanceOptions;
 struct MediaContext;
 
 /// The corrections that a clip asks for, as its user data store them.
@@ -20,6 +21,8 @@ struct ImageCorrections {
 
     /// False when no value asks for a copy.
     bool Any() const;
+
+    ImageEnhanceOptions ToEnhanceOptions() const;
 };
 
 /// Writes the corrected image into the working folder and gives its path. Nothing when no correction is asked

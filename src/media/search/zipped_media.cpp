@@ -1,0 +1,123 @@
+#include "media/search/zipped_media.h"
+
+#include <optional>
+
+#include "media/free_name.h"
+#include "media/search/zip_reader.h"
+#include "platform/file_system.h"
+#include "platform/folders.h"
+#include "platform/path.h"
+
+namespace orvi {
+namespace {
+
+std::optional<Text> ArchiveBeside(TextView path) {
+    const TextView folder = DriveAndFolderOf(path);
+    for (const FolderEntry& entry : ListFolder(folder)) {
+        if (HasExtension(entry.name, u".zip")) {
+            if (Text archive = ConcatPath(folder, entry.name); IsFile(archive)) {
+                return archive;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// True for a file name that stays below the folder it is joined to.
+bool IsSafeItemName(TextView name) {
+    return name.size() < kFieldSize && UpToNul(name) == name && IsRelativePath(name) &&
+           !FileNameOf(name).empty() && Concat(u"\\", PathKey(name), u"\\").find(u"\\..\\") == Text::npos;
+}
+
+/// A folder that did not exist before, so that nobody else has put anything into it.
+std::optional<Text> MakeExtractionFolder(TextView archive) {
+    const Text temporary = WithTrailingSeparator(TemporaryFolder());
+    if (!MakeFolderWithParents(temporary)) {
+        return std::nullopt;
+    }
+    bool made = false;
+    const auto isTaken = [&made](TextView path) {
+        made = MakePrivateFolder(path);
+        return !made && IsPathTaken(path);
+    };
+    Text folder =
+        FirstFreeName(ConcatPath(temporary, SplitPath(archive).stem), {}, Numbering::FromZero, isTaken);
+    return made ? std::optional(std::move(folder)) : std::nullopt;
+}
+
+/// Deletes a folder with its contents, or as much of them as it can. A link is deleted, never followed.
+void DeleteFolderTree(TextView path) {
+    if (IsLink(path) || !IsFolder(path)) {
+        RemoveFile(path);
+        return;
+    }
+    for (const FolderEntry& entry : ListFolder(path)) {
+        DeleteFolderTree(JoinPath(path, entry.name));
+    }
+    RemoveEmptyFolder(path);
+}
+
+}  // namespace
+
+Text ZippedMedia::Resolve(TextView path) {
+    if (PathExists(path)) {
+        return Text(path);
+    }
+    const Text key = PathKey(path);
+    if (!m_extractedFiles.contains(key)) {
+        const std::optional<Text> archive = ArchiveBeside(path);
+        if (archive && !m_extractedArchives.contains(PathKey(*archive))) {
+            ExtractZipToTemp(*archive);
+        }
+    }
+    const auto extracted = m_extractedFiles.find(key);
+    return extracted != m_extractedFiles.end() ? extracted->second : Text(path);
+}
+
+void ZippedMedia::ExtractZipToTemp(TextView archive) {
+    ZipReader reader(archive);
+    const std::optional<Text> folder = reader ? MakeExtractionFolder(archive) : std::nullopt;
+    if (!folder) {
+        return;
+    }
+    m_temporaryFolders.push_back(*folder);
+    while (const std::optional<ZipItem> item = reader.Next()) {
+        if (item->size == 0 || item->isLink || !IsSafeItemName(item->name) || item->size > FreeSpace(*folder)) {
+            continue;
+        }
+        const Text file = JoinPath(*folder, item->name);
+        if (MakeFolderWithParents(ParentOf(file)) && reader.ExtractTo(file)) {
+            m_extractedFiles[PathKey(ConcatPath(DriveAndFolderOf(archive), item->name))] =
+                SpelledAsOnDisk(file);
+        }
+    }
+    m_extractedArchives.insert(PathKey(archive));
+}
+
+bool ZippedMedia::Holds(TextView path) {
+    const std::optional<Text> archive = ArchiveBeside(path);
+    if (!archive) {
+        return false;
+    }
+    if (Text archiveKey = PathKey(*archive); archiveKey != m_listedArchive) {
+        std::unordered_set<Text> names;
+        ZipReader reader(*archive);
+        while (const std::optional<ZipItem> item = reader.Next()) {
+            names.insert(PathKey(item->name));
+        }
+        m_listedNames = std::move(names);
+        m_listedArchive = std::move(archiveKey);
+    }
+    return m_listedNames.contains(PathKey(FileNameOf(path)));
+}
+
+void ZippedMedia::Cleanup() {
+    m_extractedArchives.clear();
+    m_extractedFiles.clear();
+    for (const Text& folder : m_temporaryFolders) {
+        DeleteFolderTree(folder);
+    }
+    m_temporaryFolders.clear();
+}
+
+}  // namespace orvi

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "base/text.h"
+
+namespace orvi {
+
+/// Media that are missing from a folder but lie in its first ZIP archive.
+class ZippedMedia {
+public:
+    /// The extracted copy of a missing file, or else the path itself.
+    Text Resolve(TextView path);
+
+    /// Whether the archive has an item of the file's name.
+    bool Holds(TextView path);
+
+    /// Deletes the extraction folders; a later lookup extracts again.
+    void Cleanup();
+
+private:
+    void ExtractZipToTemp(TextView archive);
+
+    std::unordered_set<Text> m_extractedArchives;
+    std::unordered_map<Text, Text> m_extractedFiles;  ///< by the key of the path beside the archive
+    std::vector<Text> m_temporaryFolders;
+
+    // The many files of one template ask about the same archive.
+    Text m_listedArchive;
+    std::unordered_set<Text> m_listedNames;
+};
+
+}  // namespace orvi

@@ -1,0 +1,182 @@
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "media/search/search_index.h"
+#include "platform/file_system.h"
+#include "support/sandbox.h"
+
+namespace orvi {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Where fields lie in an item's record of the central directory.
+constexpr std::string_view kDirectoryRecord = "PK\1\2";
+constexpr std::string_view kLocalRecord = "PK\3\4";
+constexpr std::size_t kDirectorySizeField = 24;
+constexpr std::size_t kLocalSizeField = 22;
+
+class ZippedMediaTest : public testing::Test {
+protected:
+    ZippedMediaTest() { fs::create_directories(box.Native("tmp")); }
+    ~ZippedMediaTest() override { CleanupTempFolders(); }
+
+    /// What `zip` makes of the folder "items", which is used up.
+    std::string Zip(const std::string& options = "") const {
+        const std::string command =
+            "cd '" + box.Native("items").string() + "' && '" ORVI_ZIP "' -qry " + options + " ../made.zip .";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::string archive = box.Read("made.zip");
+        fs::remove(box.Native("made.zip"));
+        fs::remove_all(box.Native("items"));
+        return archive;
+    }
+
+    std::set<std::string> FilesBelow(std::string_view folder) const {
+        std::set<std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(box.Native(folder))) {
+            if (!entry.is_directory() || entry.is_symlink()) {
+                files.insert(entry.path().lexically_relative(box.Native(folder)).string());
+            }
+        }
+        return files;
+    }
+
+    test::Sandbox box;
+};
+
+void Rename(std::string& archive, std::string_view from, std::string_view to) {
+    ASSERT_EQ(from.size(), to.size());
+    for (auto at = archive.find(from); at != std::string::npos; at = archive.find(from, at + 1)) {
+        archive.replace(at, from.size(), to);
+    }
+}
+
+TEST_F(ZippedMediaTest, ExtractsTheArchiveBesideAMissingFileOnceUntilTheCleanUp) {
+    const std::string large(300'000, 'v');
+    box.Write("items/Åland Ω.JPG", "picture");
+    box.Write("items/Sub/clip.mp4", large);
+    box.Write("items/empty.txt", "");
+    box.Write("items/here.jpg", "zipped");
+    const std::string archive = Zip();
+    box.Write("V/Photos.ZIP", archive);
+    box.Write("W/Photos.zip", archive);
+    const Text present = box.Write("V/here.jpg");
+
+    EXPECT_TRUE(ZipHoldsFile(box.Path("V/åland ω.jpg")));
+    EXPECT_FALSE(ZipHoldsFile(box.Path("V/clip.mp4")));
+    EXPECT_FALSE(ZipHoldsFile(box.Path("nowhere/åland ω.jpg")));
+    EXPECT_EQ(ResolveZippedMedia(present), present);
+    EXPECT_THAT(FilesBelow("tmp"), IsEmpty());
+
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/åland ω.jpg")), box.Path("tmp/Photos/Åland Ω.JPG"));
+    EXPECT_EQ(ResolveZippedMedia(box.Path("V/sub/clip.mp4")), box.Path("tmp/Photos/Sub/clip.mp4"));
+    EXPECT_EQ(ResolveZippedMedia(box.Path("V/Other.jpg")), box.Path("V/Other.jpg"));
+    EXPECT_THAT(FilesBelow("tmp"), ElementsAre("Photos/Sub/clip.mp4", "Photos/here.jpg", "Photos/Åland Ω.JPG"));
+    EXPECT_EQ(box.Read("tmp/Photos/Sub/clip.mp4"), large);
+    EXPECT_EQ(fs::status(box.Native("tmp/Photos")).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(ResolveZippedMedia(box.Path("W/here.jpg")), box.Path("tmp/Photos(0)/here.jpg"));
+
+    CleanupTempFolders();
+    EXPECT_TRUE(fs::is_empty(box.Native("tmp")));
+    EXPECT_EQ(ResolveZippedMedia(box.Path("W/here.jpg")), box.Path("tmp/Photos/here.jpg"));
+}
+
+TEST_F(ZippedMediaTest, ReadsANameThatIsNotUtf8InTheAnsiCodePage) {
+    box.Write("items/caf#.jpg");
+    std::string archive = Zip("-X");
+    Rename(archive, "caf#.jpg", "caf\xE9.jpg");
+    box.Write("v/a.zip", archive);
+
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/café.jpg")), box.Path("tmp/a/café.jpg"));
+}
+
+TEST_F(ZippedMediaTest, HostileItemsAreSkipped) {
+    const std::string absolute = box.Native("absolute.jpg").string();
+    const std::pair<std::string, std::string> names[] = {
+        {"AAAup.jpg", "../up.jpg"},
+        {"BBBBBBBBback.jpg", "s\\..\\..\\back.jpg"},
+        {"CCCdrive.jpg", "C:\\drive.jpg"},
+        {"DDDDDnul.jpg", std::string("a.sh\0nul.jpg", 12)},
+        {"EEEEEEEEthrough.jpg", "outside/through.jpg"},
+        {std::string(absolute.size(), 'F'), absolute},
+    };
+    for (const auto& name : names) {
+        box.Write("items/" + name.first);
+    }
+    box.Write("items/good.jpg");
+    fs::create_directory_symlink(box.Native("v"), box.Native("items/outside"));
+    std::string archive = Zip();
+    for (const auto& [placeholder, name] : names) {
+        Rename(archive, placeholder, name);
+    }
+    box.Write("v/a.zip", archive);
+
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/good.jpg")), box.Path("tmp/a/good.jpg"));
+    EXPECT_THAT(FilesBelow(""), ElementsAre("tmp/a/good.jpg", "tmp/a/outside/through.jpg", "v/a.zip"));
+}
+
+TEST_F(ZippedMediaTest, AnItemOfAnotherSizeThanDeclaredOrWithAPasswordLeavesNoFile) {
+    const auto itemDeclaring = [this](std::string_view size) {
+        box.Write("items/a.jpg", std::string(0x10000, 'x'));
+        std::string archive = Zip();
+        archive.replace(archive.find(kLocalRecord) + kLocalSizeField, size.size(), size);
+        archive.replace(archive.find(kDirectoryRecord) + kDirectorySizeField, size.size(), size);
+        return archive;
+    };
+    box.Write("shorter/a.zip", itemDeclaring(std::string_view("\x10\0\0\0", 4)));
+    box.Write("longer/a.zip", itemDeclaring("\xFF\xFF\x01"));
+    box.Write("items/a.jpg");
+    box.Write("locked/a.zip", Zip("-P secret"));
+
+    for (const std::string_view path : {"shorter/a.jpg", "longer/a.jpg", "locked/a.jpg"}) {
+        EXPECT_EQ(ResolveZippedMedia(box.Path(path)), box.Path(path));
+    }
+    EXPECT_THAT(FilesBelow("tmp"), IsEmpty());
+}
+
+TEST_F(ZippedMediaTest, ADamagedArchiveGivesTheWholeFileOrNone) {
+    const std::string content = "a picture, a picture, a picture, a picture";
+    box.Write("items/a.jpg", content);
+    const std::string archive = Zip("-X");
+    const Text missing = box.Path("v/a.jpg");
+
+    for (std::size_t at = 0; at < archive.size(); ++at) {
+        std::string corrupt = archive;
+        corrupt[at] = static_cast<char>(~corrupt[at]);
+        for (const std::string& damaged : {archive.substr(0, at), corrupt}) {
+            box.Write("v/a.zip", damaged);
+            if (const Text found = ResolveZippedMedia(missing); found != missing) {
+                ASSERT_EQ(ReadWholeFile(found), content) << at;
+            }
+            CleanupTempFolders();
+            ASSERT_THAT(FilesBelow(""), ElementsAre("v/a.zip")) << at;
+        }
+    }
+}
+
+TEST_F(ZippedMediaTest, NeitherExtractingNorCleaningUpFollowsALink) {
+    box.Write("items/a.jpg");
+    const std::string archive = Zip();
+    box.Write("v/one.zip", archive);
+    box.Write("w/two.zip", archive);
+    box.Write("precious/keep.txt");
+    fs::create_directory_symlink(box.Native("planted"), box.Native("tmp/one"));
+
+    ASSERT_EQ(ResolveZippedMedia(box.Path("v/a.jpg")), box.Path("tmp/one(0)/a.jpg"));
+    ASSERT_EQ(ResolveZippedMedia(box.Path("w/a.jpg")), box.Path("tmp/two/a.jpg"));
+    fs::create_directory_symlink(box.Native("precious"), box.Native("tmp/one(0)/link"));
+    fs::remove_all(box.Native("tmp/two"));
+    fs::create_directory_symlink(box.Native("precious"), box.Native("tmp/two"));
+    CleanupTempFolders();
+
+    EXPECT_THAT(FilesBelow(""), ElementsAre("precious/keep.txt", "tmp/one", "v/one.zip", "w/two.zip"));
+}
+
+}  // namespace
+}  // namespace orvi
