@@ -22,6 +22,11 @@ bool IsNativeFolder(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool IsOnMissingDrive(TextView path) {
+    const TextView drive = SplitPath(path).drive;
+    return drive.ends_with(u':') && !IsFolder(drive);
+}
+
 FolderEntry DescribeEntry(const std::string& folder, const dirent& entry) {
     FolderEntry described{FromNative(entry.d_name), entry.d_type == DT_DIR, entry.d_type == DT_LNK};
     if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
@@ -88,6 +93,10 @@ std::optional<std::string> ReadWholeFile(TextView path) {
 }
 
 bool MakeFolder(TextView path) {
+    // A folder in the place of its link would pass for the drive from then on.
+    if (IsOnMissingDrive(path)) {
+        return false;
+    }
     const std::string native = NativePath(path);
     return mkdir(native.c_str(), kSharedFolderMode) == 0 || IsNativeFolder(native);
 }
@@ -96,12 +105,10 @@ bool MakeFolderWithParents(TextView path) {
     if (MakeFolder(path)) {
         return true;
     }
-    // A drive that is no link to anything is not made up as a folder.
-    const TextView drive = SplitPath(path).drive;
-    if (path.size() >= PATH_MAX || NativePath(path).empty() || (!drive.empty() && !IsFolder(drive))) {
+    if (path.size() >= PATH_MAX || NativePath(path).empty()) {
         return false;
     }
-    for (std::size_t end = drive.size() + 1; end < path.size(); ++end) {
+    for (std::size_t end = 1; end < path.size(); ++end) {
         if (IsSeparator(path[end]) && !MakeFolder(path.substr(0, end))) {
             return false;
         }

@@ -1,0 +1,117 @@
+#include "xml/tree.h"
+
+#include <gtest/gtest.h>
+
+#include "base/unicode.h"
+#include "xml/helper.h"
+#include "xml/written.h"
+
+namespace orvi {
+namespace {
+
+std::string Nested(int depth) {
+    std::string open;
+    std::string close;
+    for (int i = 0; i < depth; ++i) {
+        open += "<a>";
+        close += "</a>";
+    }
+    return open + "x" + close;
+}
+
+TEST(XmlTree, RefusesWhatIsNoSingleSoundDocument) {
+    const std::string cases[] = {
+        "",
+        " ",
+        "<!-- only -->",
+        "<a/><b/>",
+        "x<a/>",
+        "<a/>x",
+        "<a/><![CDATA[x]]>",
+        "<a/><",
+        "<a></b>",
+        "<a b=1/>",
+        "<!DOCTYPE a><a/>",
+        "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>",
+        "<a b='1' c='2' b='3'/>",
+        "<a><b \u00D7='1'/></a>",
+        "<a\u00D7/>",
+        Nested(257),
+        Nested(200'000),
+    };
+    for (const std::string& text : cases) {
+        EXPECT_FALSE(XmlTree::ParseBytes(text)) << text.substr(0, 60);
+        EXPECT_FALSE(XmlTree::ParseText(FromUtf8(text))) << text.substr(0, 60);
+    }
+    EXPECT_FALSE(XmlTree::ParseBytes("<a\xE9/>"));
+    EXPECT_EQ(test::CopyOf(XmlTree::ParseBytes(Nested(256)).value().Root()), Nested(256));
+}
+
+TEST(XmlTree, RefusesADocumentCutAtAnyByte) {
+    const std::string whole = "<?xml version='1.0'?><a b='é&amp;' B=''><!--c--><d>e<![CDATA[f]]></d><g/></a>";
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        EXPECT_FALSE(XmlTree::ParseBytes(whole.substr(0, size))) << size;
+    }
+    EXPECT_TRUE(XmlTree::ParseBytes(whole));
+}
+
+TEST(XmlTree, BytesHaveTheDeclaredEncodingAndWideTextHasItsOwn) {
+    const std::string declaration = "<?xml version='1.0' encoding='ISO-8859-1'?>";
+    EXPECT_EQ(XmlTree::ParseBytes(declaration + "<a>\xE9</a>").value().Root().Content(), u"é");
+    EXPECT_EQ(XmlTree::ParseBytes("\xEF\xBB\xBF<a>é</a>\r\n").value().Root().Content(), u"é");
+    for (const TextView start : {u"", u"\uFEFF", u"\r\n ", u"\uFEFF\n"}) {
+        const Text text = Concat(start, FromUtf8(declaration), u"<a>é映</a>", TextView(u"\0junk", 5));
+        EXPECT_EQ(XmlTree::ParseText(text).value().Root().Content(), u"é映");
+    }
+}
+
+TEST(XmlTree, CommentsAreNodesAndBlanksAreOnlyContent) {
+    const XmlTree tree =
+        XmlTree::ParseBytes(
+            "<r Id='7'>\n <!--c-->\n <Blank> \n</Blank>\n <t> a<i>b</i><![CDATA[<]]> c </t>\n</r>")
+            .value();
+    std::vector<std::string_view> names;
+    for (const XmlNode child : tree.Root().Children()) {
+        names.push_back(child.Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string_view>{"", "Blank", "t"}));
+    EXPECT_EQ(tree.Root().FindChild("BLANK").Content(), u" \n");
+    EXPECT_FALSE(tree.Root().FindChild("BLANK").FirstChild());
+    EXPECT_EQ(tree.Root().LastChild().Content(), u" ab< c ");
+    EXPECT_EQ(tree.Root().FindAttribute("ID").Value(), "7");
+    EXPECT_EQ(tree.Root().FindChild("Blan").FindChild("x").FindAttribute("ID").Value(), "");
+}
+
+TEST(CXMLHelper, ChangesATree) {
+    const XmlTree tree = XmlTree::ParseBytes("<r a='1'><!--NOTE--><INFORMATION> </INFORMATION></r>").value();
+    const XmlNode root = tree.Root();
+    EXPECT_TRUE(CXMLHelper::HasChildElement(root, "INFORMATION"));
+    EXPECT_FALSE(CXMLHelper::HasChildElement(root, "information") || CXMLHelper::HasChildElement(root, "NOTE"));
+
+    CXMLHelper::Remove(root.FirstChild());
+    EXPECT_EQ(CXMLHelper::SetAttribute(root, "a", TextView(u"2\0!", 3)), S_OK);
+    EXPECT_EQ(CXMLHelper::SetAttribute(root, "A", u""), S_OK);
+    CXMLHelper::AppendChild(root.FirstChild(), "x");
+    const XmlNode first = CXMLHelper::InsertBefore(root.FirstChild(), "first");
+    CXMLHelper::AppendCopy(first, XmlTree::ParseBytes("<c d='e'>f</c>").value().Root());
+    CXMLHelper::AppendCopy(first, first);
+    EXPECT_EQ(test::CopyOf(root),
+              "<r a=\"2\uFFFD!\" A=\"\"><first><c d=\"e\">f</c><first><c d=\"e\">f</c></first></first>"
+              "<INFORMATION><x/></INFORMATION></r>");
+}
+
+TEST(CXMLHelper, RefusesWhatWouldSpoilTheDocument) {
+    const XmlTree tree = XmlTree::ParseBytes("<r/>").value();
+    for (const char* name : {"", "1st", "a b", "a>", "-a", "\xFF"}) {
+        EXPECT_FALSE(CXMLHelper::AppendChild(tree.Root(), name)) << name;
+        EXPECT_EQ(CXMLHelper::SetAttribute(tree.Root(), name, u""), E_INVALIDARG) << name;
+    }
+    EXPECT_FALSE(CXMLHelper::AppendChild(tree.Document(), "second"));
+    EXPECT_FALSE(CXMLHelper::InsertBefore(tree.Root(), "second"));
+    EXPECT_FALSE(CXMLHelper::InsertBefore(tree.Document(), "a"));
+    EXPECT_EQ(CXMLHelper::SetAttribute({}, "a", u""), E_FAIL);
+    EXPECT_EQ(test::CopyOf(tree.Document()), "<r/>");
+}
+
+}  // namespace
+}  // namespace orvi
