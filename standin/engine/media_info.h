@@ -9,8 +9,7 @@
 namespace orvi::standin {
 
 /// Answers from the `MediaTable`. Its calls are logged as "MediaInfo.*".
-class MediaInfo final
-    : public Object<IKelvoMediaInfo, IKelvoMediaOptions, IKelvoMediaRatio, IKelvoRegistryTarget> {
+class MediaInfo : public Object<IKelvoMediaInfo, IKelvoMediaOptions, IKelvoMediaRatio, IKelvoRegistryTarget> {
 public:
     HRESULT Open(const char16_t* path, std::uint32_t reserved1, std::uint32_t reserved2,
                  std::uint32_t reserved3) override;

@@ -1,8 +1,8 @@
 // Turns blue fully on in the lower half of the picture, which shows which way up the rows came.
 #include "orvi/modules/auto_fix_host.h"
 
-#include "kit/journal.h"
-#include "kit/pixels.h"
+#include "standin/modules/kit/journal.h"
+#include "standin/modules/kit/pixels.h"
 
 namespace orvi::standin {
 namespace {

@@ -7,18 +7,18 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "kit/classes.h"
-#include "kit/pixels.h"
-#include "kit/text.h"
 #include "orvi/modules/frame_filter.h"
 #include "orvi/modules/image_coder.h"
 #include "orvi/modules/stereo_converter.h"
+#include "standin/modules/kit/classes.h"
+#include "standin/modules/kit/pixels.h"
+#include "standin/modules/kit/text.h"
 
 namespace orvi::standin {
 namespace {
 
 /// The left view is the image and the right one its negative. The work takes two polls.
-class StereoConverter final : public Counted<IStereoConverter> {
+class StereoConverter final : public Object<IStereoConverter> {
 public:
     HRESULT SetDepth(std::int32_t depth) override { return Note("SetDepth", depth); }
     HRESULT SetScale(float scale) override { return Note("SetScale", scale); }
@@ -67,7 +67,7 @@ void CopySwapped(const std::uint8_t* source, std::size_t sourceStride, std::uint
 }
 
 /// Writes a stereo pair as one JPEG image, side by side.
-class ImageCoder final : public Counted<IImageCoder, IImageCoderOptions> {
+class ImageCoder final : public Object<IImageCoder, IImageCoderOptions> {
 public:
     HRESULT SetOption(std::uint32_t option, const std::uint32_t* value) override {
         return Note("SetOption", option, *value);
@@ -121,7 +121,7 @@ private:
 };
 
 /// Takes the colour out of a frame.
-class FrameFilter final : public Counted<IFrameFilter> {
+class FrameFilter final : public Object<IFrameFilter> {
 public:
     HRESULT Execute(std::uint32_t command, const FrameFilterFormat* format, std::uint32_t formatSize, void*,
                     std::uint32_t, std::uint32_t*) override {

@@ -1,16 +1,18 @@
 // The profiles of a folder are the records in its file "profiles.bin".
 #include "orvi/modules/lens_profile_server.h"
 
-#include "kit/classes.h"
-#include "kit/text.h"
+#include "standin/modules/kit/classes.h"
+#include "standin/modules/kit/text.h"
 
 namespace orvi::standin {
 namespace {
 
 constexpr double kSensorFactor = 1.5;
 
-class Server final : public Counted<ILensProfileServer> {
+class Server final : public Object<ILensProfileServer> {
 public:
+    ~Server() override { Note("DestroyServer"); }
+
     HRESULT AddProfileFolder(const char16_t* folder) override {
         m_records += ReadFile(NativePath(folder) + "/profiles.bin").value_or("");
         return Note("AddProfileFolder", folder);
@@ -32,8 +34,6 @@ public:
     }
 
 private:
-    ~Server() override { Note("DestroyServer"); }
-
     std::string m_records;
 };
 

@@ -1,9 +1,9 @@
 // Knows the lines "main", "second", "frame", "frame-folder" and "transform" of a buffer.
 #include "orvi/modules/pip_host.h"
 
-#include "kit/journal.h"
-#include "kit/script.h"
-#include "kit/text.h"
+#include "standin/modules/kit/journal.h"
+#include "standin/modules/kit/script.h"
+#include "standin/modules/kit/text.h"
 
 namespace orvi::standin {
 namespace {
@@ -35,7 +35,7 @@ public:
     HRESULT SetTransform(const PiPTransform* transform) override {
         const std::string value = Describe(transform->fScaleX) + " " + Describe(transform->fScaleY) + " " +
                                   Describe(transform->fAngle);
-        m_script.Set(u"transform", Widen(value));
+        m_script.Set(u"transform", FromUtf8(value));
         return Note("SetTransform", value);
     }
 

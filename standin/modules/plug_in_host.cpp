@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/journal.h"
-#include "kit/pixels.h"
+#include "standin/modules/kit/journal.h"
+#include "standin/modules/kit/pixels.h"
 
 namespace orvi::standin {
 namespace {

@@ -1,13 +1,13 @@
 // Enhancing turns green fully on, refocusing red.
 #include "orvi/modules/quistel.h"
 
-#include "kit/classes.h"
-#include "kit/pixels.h"
+#include "standin/modules/kit/classes.h"
+#include "standin/modules/kit/pixels.h"
 
 namespace orvi::standin {
 namespace {
 
-class Enhancer final : public Counted<IQuistelEnhancer> {
+class Enhancer final : public Object<IQuistelEnhancer> {
 public:
     HRESULT SetMode(std::uint32_t mode) override { return Note("SetMode", mode); }
     HRESULT SetFlag(std::uint32_t flag) override { return Note("SetFlag", flag); }
@@ -22,7 +22,7 @@ public:
     }
 };
 
-class Refocus final : public Counted<IQuistelRefocus> {
+class Refocus final : public Object<IQuistelRefocus> {
 public:
     HRESULT SetStrength(std::uint32_t strength) override { return Note("SetStrength", strength); }
 

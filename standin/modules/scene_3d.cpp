@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "kit/journal.h"
-#include "kit/script.h"
-#include "kit/text.h"
+#include "standin/modules/kit/journal.h"
+#include "standin/modules/kit/script.h"
+#include "standin/modules/kit/text.h"
 
 namespace orvi::standin {
 namespace {

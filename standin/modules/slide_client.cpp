@@ -1,8 +1,8 @@
 // Each line "slide" of a buffer begins a slide, and each line "also" adds a file to it.
 #include "orvi/modules/slide_client.h"
 
-#include "kit/journal.h"
-#include "kit/script.h"
+#include "standin/modules/kit/journal.h"
+#include "standin/modules/kit/script.h"
 
 namespace orvi::standin {
 namespace {

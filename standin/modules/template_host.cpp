@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "kit/journal.h"
-#include "kit/script.h"
-#include "kit/text.h"
+#include "standin/modules/kit/journal.h"
+#include "standin/modules/kit/script.h"
+#include "standin/modules/kit/text.h"
 
 namespace orvi::standin {
 namespace {
@@ -20,9 +20,9 @@ constexpr std::pair<std::u16string_view, TemplateObjectKind> kKinds[] = {
 
 constexpr std::u16string_view kBaseFolderMark = u"$BASE";
 
-class Object final : public TemplateObject {
+class LineObject final : public TemplateObject {
 public:
-    Object(TemplateObjectKind kind, ScriptLine& line) : m_kind(kind), m_line(line) {}
+    LineObject(TemplateObjectKind kind, ScriptLine& line) : m_kind(kind), m_line(line) {}
 
     TemplateObjectKind Kind() const { return m_kind; }
 
@@ -105,7 +105,7 @@ public:
     std::int32_t GetObjectCount() override { return static_cast<std::int32_t>(m_objects.size()); }
 
     HRESULT GetObject(std::int32_t index, TemplateObjectKind* kind, TemplateObject** object) override {
-        Object* found = ItemAt(m_objects, index);
+        LineObject* found = ItemAt(m_objects, index);
         if (found == nullptr) {
             return E_INVALIDARG;
         }
@@ -149,7 +149,7 @@ private:
     }
 
     Script m_script;
-    std::vector<Object> m_objects;
+    std::vector<LineObject> m_objects;
     std::vector<ScriptLine*> m_listed;  ///< the list handed out last, which the pairs follow
 };
 

@@ -2,8 +2,8 @@
 // of the module can be another plug-in.
 #include "orvi/modules/template_plug_in.h"
 
-#include "kit/journal.h"
-#include "kit/text.h"
+#include "standin/modules/kit/journal.h"
+#include "standin/modules/kit/text.h"
 
 namespace orvi::standin {
 

@@ -3,9 +3,9 @@
 
 #include <charconv>
 
-#include "kit/journal.h"
-#include "kit/script.h"
-#include "kit/text.h"
+#include "standin/modules/kit/journal.h"
+#include "standin/modules/kit/script.h"
+#include "standin/modules/kit/text.h"
 
 namespace orvi::standin {
 namespace {
@@ -32,7 +32,7 @@ public:
         if (Failed(Note("ReadScriptHeader", path)) || script.IsRefused()) {
             return E_FAIL;
         }
-        const std::string version = Narrow(script.Get(u"version"));
+        const std::string version = ToUtf8(script.Get(u"version"));
         std::from_chars(version.data(), version.data() + version.size(), header->fVersion);
         return S_OK;
     }

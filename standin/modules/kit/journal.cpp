@@ -1,4 +1,4 @@
-#include "kit/journal.h"
+#include "standin/modules/kit/journal.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 
 #include <dlfcn.h>
 
-#include "kit/text.h"
+#include "standin/modules/kit/text.h"
 
 namespace orvi::standin {
 namespace {
@@ -78,7 +78,7 @@ std::string Describe(std::string_view text) {
 }
 
 std::string Describe(std::u16string_view text) {
-    return Narrow(text);
+    return ToUtf8(text);
 }
 
 std::string Describe(double number) {

@@ -1,8 +1,8 @@
-#include "kit/script.h"
+#include "standin/modules/kit/script.h"
 
 #include <algorithm>
 
-#include "kit/text.h"
+#include "standin/modules/kit/text.h"
 
 namespace orvi::standin {
 namespace {
@@ -45,7 +45,7 @@ Script Script::FromBuffer(const void* buffer, std::uint32_t size) {
 
 Script Script::FromFile(const char16_t* path) {
     const std::optional<std::string> content = ReadFile(NativePath(path));
-    return FromText(content ? Widen(*content).c_str() : kRefusal);
+    return FromText(content ? FromUtf8(*content).c_str() : kRefusal);
 }
 
 bool Script::IsRefused() const {

@@ -1,4 +1,4 @@
-#include "kit/text.h"
+#include "standin/modules/kit/text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,15 +6,7 @@
 
 namespace orvi::standin {
 
-std::string Narrow(std::u16string_view text) {
-    try {
-        return std::filesystem::path(text).string();
-    } catch (const std::filesystem::filesystem_error&) {
-        return {};
-    }
-}
-
-std::u16string Widen(std::string_view text) {
+std::u16string FromUtf8(std::string_view text) {
     try {
         return std::filesystem::path(text).u16string();
     } catch (const std::filesystem::filesystem_error&) {
@@ -23,7 +15,7 @@ std::u16string Widen(std::string_view text) {
 }
 
 std::string NativePath(std::u16string_view path) {
-    std::string native = Narrow(path);
+    std::string native = ToUtf8(path);
     std::replace(native.begin(), native.end(), '\\', '/');
     return native;
 }

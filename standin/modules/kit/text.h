@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "standin/engine/utf8.h"
+
 namespace orvi::standin {
 
-/// Both give the empty text for one that is not well formed.
-std::string Narrow(std::u16string_view text);
-std::u16string Widen(std::string_view text);
+/// Gives the empty text for one that is not well formed.
+std::u16string FromUtf8(std::string_view text);
 
 /// Takes either separator, but knows no drives.
 std::string NativePath(std::u16string_view path);
