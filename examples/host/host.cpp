@@ -1,0 +1,176 @@
+#include "host.h"
+
+#include <stdexcept>
+
+#include "text.h"
+
+namespace orvi::example {
+namespace {
+
+constexpr std::uint32_t kYes = 1;
+constexpr std::uint32_t kNo = 0;
+
+template <class Record>
+const Record& As(const void* pointer) {
+    return *static_cast<const Record*>(pointer);
+}
+
+/// Where a record takes the place of the user data, the record carries it.
+void* UserDataOf(std::uint32_t code, void* param, void* third) {
+    switch (code) {
+        case HostCallback_MediaSource:
+        case HostCallback_ExtraMedia:
+        case HostCallback_MediaMissing:
+            return As<ORVI_MEDIA_ENTRY>(third).pUserData;
+        case HostCallback_LocateFile:
+            return As<MediaFileQuery>(third).pUserData;
+        case HostCallback_ImageCopied:
+            return As<ImageCopyNotice>(param).pUserData;
+        default:
+            return third;
+    }
+}
+
+/// Empty for a notice that only asks for a confirmation.
+std::string Describe(const HostNotice& notice) {
+    const std::string subject = Printable(notice.szText);
+    switch (notice.dwKind) {
+        case HostNotice_EffectUnknown:
+            return "the effect " + subject + " is not installed and was left out";
+        case HostNotice_AudioSkipped:
+            return "the sound of " + subject + " was left out";
+        case HostNotice_TemplatePlugInMissing:
+            return "a template's plug-in is not installed; a black clip took its place";
+        case HostNotice_LensProfileMissing:
+            return "the lens profile " + subject + " is not installed and was left out";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::u16string WidePath(const std::filesystem::path& path) {
+    return std::filesystem::absolute(path).u16string();
+}
+
+Host::Host(const std::filesystem::path& project)
+    : m_manager(GetORVIMgr(nullptr, &standin::kMediaInfoClass), &ReleaseORVIMgr) {
+    if (!m_manager) {
+        throw std::bad_alloc();
+    }
+    m_manager->SetEngine(&m_engine);
+    m_manager->SetCallback(&Callback, this);
+
+    if (Failed(m_manager->LoadProject(WidePath(project).c_str(), 0, FrameRate_25))) {
+        throw std::runtime_error("cannot load " + project.string() + ": " +
+                                 (exists(project) ? m_failure : "there is no such file"));
+    }
+
+    // The manager asks only about media of the library. Other missing ones show on their clips.
+    for (const standin::Timeline& timeline : m_engine.timelines) {
+        for (const standin::Track& track : timeline.tracks) {
+            for (const standin::Clip& clip : track.clips) {
+                NoteMissingMedium(clip);
+            }
+        }
+    }
+}
+
+std::uint32_t Host::Callback(std::uint32_t code, void* param, void* third) {
+    auto* host = static_cast<Host*>(UserDataOf(code, param, third));
+    return host != nullptr ? host->Answer(code, param, third) : kYes;
+}
+
+std::uint32_t Host::Answer(std::uint32_t code, void* param, void* third) {
+    switch (code) {
+        case HostCallback_ProjectType:
+            m_report.projectType = reinterpret_cast<std::uintptr_t>(param);
+            break;
+        case HostCallback_InformationRead:
+        case HostCallback_ProjectInformation:
+            m_report.information = As<ORVI_PROJECT_INFO>(param);
+            break;
+        case HostCallback_MediaSource:
+        case HostCallback_ExtraMedia:
+            KeepEntry(As<ORVI_MEDIA_ENTRY>(third));
+            return kNo;  // No need to probe it again.
+        case HostCallback_MediaMissing:
+            NoteMissing(As<ORVI_MEDIA_ENTRY>(third).szPath);
+            return kNo;
+        case HostCallback_LocateFile:
+            NoteIfMissing(As<MediaFileQuery>(third).szPath);
+            return param != nullptr ? kYes : kNo;
+        case HostCallback_ChapterPoint:
+            m_report.chapterPoints.push_back(As<ORVI_CHAPTER_POINT>(param));
+            break;
+        case HostCallback_PlaylistPoint:
+            m_report.playlistPoints.push_back(As<ORVI_PLAYLIST_POINT>(param));
+            break;
+        case HostCallback_InfoBuffer:
+            KeepInfoBuffer(As<InfoBufferNotice>(param).dwKind);
+            break;
+        case HostCallback_Notice:
+            if (const std::string notice = Describe(As<HostNotice>(param)); !notice.empty()) {
+                m_report.notices.insert(notice);
+            }
+            break;
+        case HostCallback_ClipRejected:
+            m_report.notices.insert("the engine refused a clip");
+            break;
+        case HostCallback_LegacyProject:
+            m_report.notices.insert("this is a legacy binary project");
+            break;
+        case HostCallback_XmlError:
+            m_failure = "it is not a project file";
+            break;
+        case HostCallback_LoadRefused:
+            m_failure = "it was saved by a newer version";
+            break;
+        default:
+            break;
+    }
+    return kYes;
+}
+
+void Host::KeepEntry(const ORVI_MEDIA_ENTRY& entry) {
+    m_report.library.push_back({entry,
+                                {entry.pNames, entry.pNames + entry.nNameCount},
+                                {entry.pScenes, entry.pScenes + entry.nSceneCount}});
+}
+
+void Host::KeepInfoBuffer(std::uint32_t kind) {
+    std::uint32_t size = 0;
+    m_manager->GetInfoBuffer(nullptr, &size);
+    std::vector<std::uint8_t>& bytes = m_report.infoBuffers[kind];
+    bytes.resize(size);
+    m_manager->GetInfoBuffer(bytes.data(), &size);
+}
+
+void Host::NoteIfMissing(const char16_t* path) {
+    const std::u16string_view withStream = path;
+    if (!standin::MediaFileExists(withStream.substr(0, withStream.rfind(u'|')))) {
+        NoteMissing(path);
+    }
+}
+
+void Host::NoteMissing(const char16_t* path) {
+    // Colour clips and silence never had a file.
+    if (const std::string name = Printable(path);
+        !name.empty() && name != "AUDIO_DUMMY" && name != "RGB(0,0,0)") {
+        m_report.missingMedia.insert(name);
+    }
+}
+
+void Host::NoteMissingMedium(const standin::ClipContent& clip) {
+    if (const auto path = clip.Item<std::u16string>(ClipAttr_MissingMediaPath)) {
+        NoteMissing(path->c_str());
+    }
+    if (const auto* collage = clip.Component<standin::CollageLayout>()) {
+        for (const standin::ClipContent& source : collage->sources) {
+            NoteMissingMedium(source);
+        }
+    }
+}
+
+}  // namespace orvi::example

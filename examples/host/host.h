@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "orvi/manager.h"
+#include "standin/engine/engine.h"
+
+namespace orvi::example {
+
+/// A media entry with copies of its arrays.
+struct LibraryEntry {
+    ORVI_MEDIA_ENTRY entry;
+    std::vector<ORVI_MEDIA_NAME> names;
+    std::vector<ORVI_MEDIA_SCENE> scenes;
+};
+
+/// The part of a project that is not in the engine. The manager keeps none of it after a load.
+struct LoadReport {
+    std::uintptr_t projectType = ProjectType_Timeline;
+    ORVI_PROJECT_INFO information;
+    std::vector<LibraryEntry> library;
+    std::vector<ORVI_CHAPTER_POINT> chapterPoints;
+    std::vector<ORVI_PLAYLIST_POINT> playlistPoints;
+    std::map<std::uint32_t, std::vector<std::uint8_t>> infoBuffers;  ///< by `InfoBufferKind`
+    std::set<std::string> missingMedia;
+    std::set<std::string> notices;
+};
+
+/// An engine and a manager, with one project loaded. It says yes to every confirmation and locates no file.
+class Host {
+public:
+    /// Loads without frame snapping; throws std::runtime_error when that fails.
+    explicit Host(const std::filesystem::path& project);
+
+    CORVIMgr& Manager() { return *m_manager; }
+    const standin::Engine& Engine() const { return m_engine; }
+    const LoadReport& Report() const { return m_report; }
+
+private:
+    static std::uint32_t Callback(std::uint32_t code, void* param, void* third);
+
+    std::uint32_t Answer(std::uint32_t code, void* param, void* third);
+    void KeepEntry(const ORVI_MEDIA_ENTRY& entry);
+    void KeepInfoBuffer(std::uint32_t kind);
+    void NoteIfMissing(const char16_t* path);
+    void NoteMissing(const char16_t* path);
+    void NoteMissingMedium(const standin::ClipContent& clip);
+
+    standin::Engine m_engine;
+    LoadReport m_report;
+    std::string m_failure = "it is damaged";
+    std::unique_ptr<CORVIMgr, decltype(&ReleaseORVIMgr)> m_manager;
+};
+
+/// The path as the manager takes it.
+std::u16string WidePath(const std::filesystem::path& path);
+
+}  // namespace orvi::example

@@ -1,0 +1,169 @@
+// Runs the orvi-host program as a user does.
+#include <algorithm>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "support/project_xml.h"
+#include "support/sandbox.h"
+#include "support/saved_xml.h"
+
+namespace orvi::test {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class OrviHost : public ::testing::Test {
+protected:
+    /// Runs it inside the sandbox.
+    Outcome Run(const std::string& arguments) {
+        const std::string command =
+            "cd '" + sandbox.Native().string() + "' && '" ORVI_HOST "' " + arguments + " >out.txt 2>err.txt";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, sandbox.Read("out.txt"), sandbox.Read("err.txt")};
+    }
+
+    /// Expects the exit code 1 and one line on standard error, and gives that line.
+    std::string Failure(const std::string& arguments) {
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.exitCode, 1) << arguments;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_THAT(outcome.err, StartsWith("orvi-host: "));
+        EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+        return outcome.err;
+    }
+
+    void WriteSample() {
+        std::filesystem::copy_file(ORVI_SAMPLE_PROJECT, sandbox.Native("sample.xml"));
+        for (const char* name : {"boats.mp4", "waltz.wav", "lighthouse.png"}) {
+            sandbox.Write(name, "");
+        }
+    }
+
+    std::string PathOf(std::string_view name) const { return sandbox.Native(name).string(); }
+
+    Sandbox sandbox;
+};
+
+TEST_F(OrviHost, ExplainsItself) {
+    const Outcome help = Run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.out, AllOf(HasSubstr("show PROJECT"), HasSubstr("resave IN OUT")));
+
+    for (const char* arguments : {"", "play a", "show", "show a b", "resave a"}) {
+        EXPECT_THAT(Failure(arguments), HasSubstr("--help"));
+    }
+}
+
+TEST_F(OrviHost, SaysWhyItCannotLoadOrSave) {
+    sandbox.Write("letter.xml", "Dear Sir");
+    sandbox.Write("newer.xml", ProjectXml{.version = "1700"});
+    WriteSample();
+
+    EXPECT_THAT(Failure("show absent.xml"), HasSubstr("absent.xml: there is no such file"));
+    EXPECT_THAT(Failure("show letter.xml"), HasSubstr("not a project file"));
+    EXPECT_THAT(Failure("resave newer.xml saved.xml"), HasSubstr("newer version"));
+    EXPECT_THAT(Failure("resave sample.xml no/folder.xml"), HasSubstr("cannot write no/folder.xml"));
+}
+
+TEST_F(OrviHost, ShowsTheSampleAlikeBeforeAndAfterSaving) {
+    WriteSample();
+
+    const Outcome before = Run("show sample.xml");
+    EXPECT_EQ(before.exitCode, 0) << before.err;
+    EXPECT_THAT(before.out, HasSubstr("title         A day at the harbour\n"));
+    EXPECT_THAT(before.out, HasSubstr("Timeline 0 (00:01:25)\n"
+                                      "  Track 0 (video)\n"
+                                      "    00:00:00 - 00:00:05  colour 0,64,128\n"
+                                      "    00:00:05 - 00:01:15  video " +
+                                      PathOf("boats.mp4") + '\n'));
+    EXPECT_THAT(before.out, HasSubstr("00:00:01 - 00:00:05  template Opening title\n"));
+    EXPECT_THAT(before.out, HasSubstr("chapter       00:01:15  The lighthouse\n"));
+
+    ASSERT_EQ(Run("resave sample.xml saved.xml").exitCode, 0);
+    EXPECT_EQ(Run("show saved.xml").out, before.out);
+}
+
+TEST_F(OrviHost, HandsBackWhatTheLoadReportedWithoutSnapping) {
+    const std::string video = ElementXml(
+        "VIDEOOBJECT", AttributeXml("SRC", sandbox.Write("film.mp4")) + R"( ID="0" NAME="Film" MUTE="FALSE")",
+        R"(<SUBFOLDER><SUBFOLDERNAME>Trips</SUBFOLDERNAME></SUBFOLDER><SCENE NAME="Dawn" STOP="7"/>)");
+    sandbox.Write(
+        "in.xml",
+        ProjectXml{
+            .information = R"(AUTHOR="Åsa" ASPECTRATIO="21:9")",
+            .library = ElementXml("VIDEOSLOT", "", video) +
+                       R"(<SUBFOLDERSLOT><SUBFOLDEROBJECT ID="1" NAME="Trips"/></SUBFOLDERSLOT>)",
+            .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 1'234'567, kSecond, R"(USERDATATYPE="13")")),
+            .title = R"(<PLAYLIST><ENTRYPOINT GROUP="2" TYPE="END" START="9"/></PLAYLIST>
+                    <TRACKINFO TRACKINFOBUFFERSIZE="3" TRACKINFOBUFFER="AQID"/>)"});
+
+    ASSERT_EQ(Run("resave in.xml saved.xml").err, "");
+
+    const SavedXml saved(sandbox.Read("saved.xml"));
+    EXPECT_EQ(saved.Value("INFORMATION/@AUTHOR"), "Åsa");
+    EXPECT_EQ(saved.Value("INFORMATION/@ASPECTRATIO"), "21:9");
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@NAME"), ElementsAre("Film"));
+    EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/SCENE/@NAME"), "Dawn");
+    EXPECT_EQ(saved.First("LIBRARY/VIDEOSLOT/VIDEOOBJECT/SUBFOLDER/SUBFOLDERNAME").Content(), u"Trips");
+    EXPECT_THAT(saved.Values("LIBRARY/SUBFOLDERSLOT/SUBFOLDEROBJECT/@NAME"), ElementsAre("Trips"));
+    EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK/CLIP/@START"), "1234567");
+    EXPECT_EQ(saved.Value("TITLE/PLAYLIST/ENTRYPOINT/@START"), "9");
+    EXPECT_EQ(saved.Value("TITLE/TRACKINFO/@TRACKINFOBUFFER"), "AQID");
+}
+
+TEST_F(OrviHost, KeepsTheLibraryOfAProjectWithoutTimelines) {
+    sandbox.Write("in.xml",
+                  ElementXml("PROJECT", R"(VERSION="1600" PROJECT_TYPE="2")",
+                             ElementXml("LIBRARY", "", VideoObjectXml(0, sandbox.Write("film.mp4")))));
+
+    ASSERT_EQ(Run("resave in.xml saved.xml").err, "");
+
+    const SavedXml saved(sandbox.Read("saved.xml"));
+    EXPECT_EQ(saved.Value("@PROJECT_TYPE"), "2");
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), ElementsAre(PathOf("film.mp4")));
+}
+
+TEST_F(OrviHost, NamesMissingMediaAndSavesNothing) {
+    constexpr std::string_view kNotAskedAbout = R"(MUTE="TRUE")";
+    sandbox.Write("saved.xml", "the old file");
+    sandbox.Write("in.xml",
+                  ProjectXml{.library = VideoObjectXml(0, sandbox.Path("unused.mp4")) +
+                                        VideoObjectXml(1, sandbox.Path("quiet.mp4"), kNotAskedAbout) +
+                                        AudioObjectXml(2, sandbox.Path("quiet.wav"), kNotAskedAbout) +
+                                        VideoObjectXml(3, sandbox.Write("here.mp4")),
+                             .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 1, 0, kSecond) +
+                                                                 ClipXml("VIDEO", 3, kSecond, 2 * kSecond)) +
+                                       TrackXml(kAudioTrack, ClipXml("AUDIO", 2, 0, kSecond))});
+
+    EXPECT_THAT(Failure("resave in.xml saved.xml"), AllOf(HasSubstr("unused.mp4"), HasSubstr("quiet.mp4"),
+                                                          HasSubstr("quiet.wav"), Not(HasSubstr("here.mp4"))));
+    EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
+
+    const Outcome shown = Run("show in.xml");
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_THAT(shown.out, HasSubstr("00:00:00 - 00:00:01  missing " + PathOf("quiet.mp4")));
+}
+
+TEST_F(OrviHost, DoesNotMissColoursOrSilence) {
+    sandbox.Write("in.xml", ProjectXml{.library = ColorObjectXml(0, 0xFF) + AudioObjectXml(1, u"AUDIO_DUMMY"),
+                                       .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond)) +
+                                                 TrackXml(kAudioTrack, ClipXml("AUDIO", 1, 0, kSecond))});
+
+    ASSERT_EQ(Run("resave in.xml saved.xml").err, "");
+    EXPECT_EQ(SavedXml(sandbox.Read("saved.xml")).Count("TITLE/TIMELINE/TRACK/CLIP"), 2U);
+}
+
+}  // namespace
+}  // namespace orvi::test
