@@ -9,7 +9,8 @@
 namespace orvi {
 
 /// Fails for a version that is too new and when the host refuses the project; a document without PROJECT
-/// succeeds and adds nothing. The tree is used up: only a project that was read leaves its skeleton in the state.
+/// succeeds and adds nothing. The tree is used up: only a project that was read leaves its skeleton in the
+/// state.
 HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree tree);
 
 /// Takes the key-frame setting buffer from the last child of the PROJECT that was read.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ascii.h"
 #include "base/format.h"
 #include "base/number_text.h"
 #include "platform/path.h"
@@ -12,10 +13,6 @@ namespace {
 constexpr char16_t kFirstMark = u'|';
 constexpr char16_t kSecondMark = u'?';
 constexpr std::size_t kSuffixDigits = 4;
-
-constexpr char16_t AsciiUpper(char16_t character) {
-    return character >= u'a' && character <= u'z' ? static_cast<char16_t>(character - u'a' + u'A') : character;
-}
 
 std::int32_t NumberAfter(TextView path, std::size_t mark) {
     return mark != TextView::npos ? ParseInt(path.substr(mark + 1, kSuffixDigits)) : kNoStream;
@@ -41,7 +38,7 @@ TextView WithoutLeadingZeros(TextView text) {
 bool HasFakeImagePrefix(TextView path) {
     const TextView start = path.substr(0, kFakeImagePrefix.size());
     return std::equal(start.begin(), start.end(), kFakeImagePrefix.begin(),
-                      [](char16_t left, char16_t right) { return AsciiUpper(left) == AsciiUpper(right); });
+                      [](char16_t left, char16_t right) { return AsciiLower(left) == AsciiLower(right); });
 }
 
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path) {

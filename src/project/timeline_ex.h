@@ -13,8 +13,8 @@ namespace orvi {
 
 /// A file that the engine renders a timeline into.
 struct CacheFile {
-    /// The length of the path as the engine reported it. A path is only stored with a length above 0, and is cut
-    /// to it when it is read.
+    /// The length of the path as the engine reported it. A path is only stored with a length above 0, and is
+    /// cut to it when it is read.
     std::int32_t m_nLength = 0;
     std::optional<Text> m_szPath;
 };

@@ -49,9 +49,7 @@ pugi::xml_node CopyNode(pugi::xml_node parent, pugi::xml_node original, pugi::xm
         return copy;
     }
     Allocated(copy.set_name(original.name()));
-    for (const pugi::xml_attribute attribute : original.attributes()) {
-        PutAttribute(copy.append_attribute(""), attribute.name(), attribute.value());
-    }
+    CXMLHelper::CopyAttributes(FromPugi(copy), FromPugi(original));
     outermostCopy = outermostCopy ? outermostCopy : copy;
     for (const pugi::xml_node child : original.children()) {
         if (child != outermostCopy) {
@@ -80,6 +78,12 @@ HRESULT CXMLHelper::SetAttribute(XmlNode element, std::string_view name, TextVie
     const pugi::xml_attribute existing = node.attribute(terminated.c_str());
     PutAttribute(existing ? existing : node.append_attribute(""), terminated.c_str(), utf8.c_str());
     return S_OK;
+}
+
+void CXMLHelper::CopyAttributes(XmlNode element, XmlNode original) {
+    for (const pugi::xml_attribute attribute : ToPugi(original).attributes()) {
+        PutAttribute(ToPugi(element).append_attribute(""), attribute.name(), attribute.value());
+    }
 }
 
 XmlNode CXMLHelper::AppendChild(XmlNode parent, std::string_view name) {

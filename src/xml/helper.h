@@ -16,6 +16,9 @@ public:
     /// Replaces an attribute of exactly that name, or adds one.
     static HRESULT SetAttribute(XmlNode element, std::string_view name, TextView value);
 
+    /// Gives an element without attributes those of an element of any tree.
+    static void CopyAttributes(XmlNode element, XmlNode original);
+
     /// Adds an element as the last child; empty when it is refused.
     static XmlNode AppendChild(XmlNode parent, std::string_view name);
 

@@ -1,0 +1,18 @@
+// The LIBRARY element, its slots and their objects.
+#pragma once
+
+#include "project/media_library.h"
+#include "xml/node.h"
+#include "xml/writer.h"
+
+namespace orvi {
+
+inline constexpr std::string_view kLibraryElement = "LIBRARY";
+
+/// Adds to what the library holds.
+void ReadLibrary(XmlNode element, MediaLibrary& library);
+
+/// A packed project names its files without their folders.
+void WriteLibrary(XmlWriter& writer, const MediaLibrary& library, bool packed);
+
+}  // namespace orvi

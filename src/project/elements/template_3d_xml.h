@@ -1,0 +1,17 @@
+// The _3DTEMPLATE element, which ends a timeline of either form.
+#pragma once
+
+#include "project/template_3d.h"
+#include "xml/node.h"
+#include "xml/writer.h"
+
+namespace orvi {
+
+inline constexpr std::string_view k3DTemplateElement = "_3DTEMPLATE";
+
+/// Adds to the clips.
+void Read3DTemplate(XmlNode element, std::vector<ORVI_3DTEMPLATE_CLIP>& clips);
+
+void Write3DTemplate(XmlWriter& writer, const std::vector<ORVI_3DTEMPLATE_CLIP>& clips);
+
+}  // namespace orvi
