@@ -86,7 +86,7 @@ HRESULT SaveProjectFile(Workspace& work, TextView path) {
         return E_FAIL;  // The packed flag stays, so that another try writes the same project.
     }
     work.host.SendProjectSaved();
-    work.state.traits.SetPacked(0);
+    work.state.traits.ForgetPackRequest();
     return S_OK;
 }
 

@@ -126,7 +126,7 @@ HRESULT GetProjectXml(ProjectState& state, char16_t** text, std::uint32_t* bytes
     }
     *text = nullptr;
     *bytes = 0;
-    const ScopeExit unpack([&state] { state.traits.packed = 0; });
+    const ScopeExit unpack([&state] { state.traits.ForgetPackRequest(); });
     if (!state.document) {
         return E_FAIL;
     }

@@ -45,6 +45,14 @@ struct ProjectTraits {
         packedByDocument = false;
     }
 
+    void NotePackedDocument() {
+        packedByDocument = packedByDocument || packed == 0;
+        packed = 1;
+    }
+
+    /// The host's request lasts for one save. A library that was read packed has only bare names to write.
+    void ForgetPackRequest() { packed = packedByDocument ? 1 : 0; }
+
     /// A packed document must not make the project after it count as packed.
     void ForgetPackedDocument() { SetPacked(packedByDocument ? 0 : packed); }
 

@@ -158,7 +158,7 @@ void ReadInformation(XmlNode element, ProjectState& state) {
     }
     // A project that is not packed leaves the flag as the host set it.
     if (info.packed) {
-        state.traits.packed = 1;
+        state.traits.NotePackedDocument();
     }
 }
 
