@@ -103,9 +103,12 @@ public:
 
     HRESULT SetParamValue(std::uint32_t index, const void* value) override {
         Parameter& parameter = m_parameters.at(index);
-        if (!parameter.IsPointer()) {
-            parameter.value.assign(static_cast<const char*>(value), parameter.Size());
+        if (parameter.IsPointer()) {
+            const void* address = nullptr;
+            std::memcpy(&address, value, sizeof address);
+            return Note("SetParamValue", index, address == nullptr ? "null" : "address");
         }
+        parameter.value.assign(static_cast<const char*>(value), parameter.Size());
         return Note("SetParamValue", index, ToHex(parameter.value));
     }
 

@@ -40,8 +40,10 @@ std::optional<Bitmap> StretchBitmap(const Bitmap& source, PixelSize size) {
 }
 
 std::optional<Bitmap> ResampleBitmap(const Bitmap& source, PixelSize size) {
+    // stb's set-up time grows with the square of a side, and no JPEG has a longer one.
+    constexpr std::uint32_t kMaxSide = 65'535;
     std::optional<Bitmap> result = Bitmap::Create(size);
-    if (!result) {
+    if (!result || std::max(source.Width(), source.Height()) > kMaxSide) {
         return std::nullopt;
     }
     const int resized = stbir_resize_uint8_generic(

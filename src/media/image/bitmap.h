@@ -61,7 +61,7 @@ std::optional<Bitmap> CopyBitmapRegion(const Bitmap& source, std::uint32_t x, st
 /// Scales by repeating or dropping pixels.
 std::optional<Bitmap> StretchBitmap(const Bitmap& source, PixelSize size);
 
-/// Scales by bicubic interpolation.
+/// Scales by bicubic interpolation. Nothing for a source with a side of more than 65,535 pixels.
 std::optional<Bitmap> ResampleBitmap(const Bitmap& source, PixelSize size);
 
 void FlipRowsVertically(Bitmap& bitmap);

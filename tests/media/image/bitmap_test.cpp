@@ -43,6 +43,10 @@ TEST(BitmapTest, ResamplingBlendsDetailWhereStretchingDropsIt) {
     EXPECT_EQ(ColourAt(StretchBitmap(stripes, {10, 2}).value(), 5, 1), (Rgb{0, 200, 0}));
 }
 
+TEST(BitmapTest, AnEndlessStripIsNotResampled) {
+    EXPECT_FALSE(ResampleBitmap(Bitmap::Create({1'000'000, 4}).value(), {750'000, 3}));
+}
+
 TEST(PixelBudgetTest, ReducesBySteps) {
     const std::pair<PixelSize, PixelSize> cases[] = {
         {{2000, 1500}, {2000, 1500}},  // the budget
