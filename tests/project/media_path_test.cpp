@@ -1,0 +1,73 @@
+#include "project/media_path.h"
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+using ::testing::FieldsAre;
+
+TEST(MediaPath, FakeImagePrefix) {
+    for (const TextView path : {u"", u"ORVI:", u"orvi://fakeimage//a.png"}) {
+        EXPECT_TRUE(HasFakeImagePrefix(path));
+    }
+    EXPECT_FALSE(HasFakeImagePrefix(u"ORVI:/X"));
+}
+
+TEST(MediaPath, OnlyFilesDirectlyInTheFakeImageFolderGetAUri) {
+    EXPECT_EQ(ToFakeImagePath(u"C:\\Fake", u"c:\\fake\\A.png"), u"ORVI://FakeImage//A.png");
+    EXPECT_EQ(ToFakeImagePath(u"C:\\Fake", u"C:\\Fake\\sub\\a.png"), u"C:\\Fake\\sub\\a.png");
+    EXPECT_EQ(ToFakeImagePath(u"", u"a.png"), u"a.png");
+}
+
+TEST(MediaPath, AUriNeverLeadsOutOfTheFakeImageFolder) {
+    EXPECT_EQ(FromFakeImagePath(u"C:\\Fake", u"ORVI://FakeImage//a.png"), u"C:\\Fake\\a.png");
+    EXPECT_EQ(FromFakeImagePath(u"", u"ORVI://FakeImage//a.png"), u"a.png");
+    EXPECT_EQ(FromFakeImagePath(u"/fake", u"ORVI://FakeImage//../..\\secret.png"), u"/fake/secret.png");
+    for (const TextView path : {u"ORVI://FakeImage//", u"ORVI://FakeImage//..", u"C:\\some\\other\\file.png"}) {
+        EXPECT_EQ(FromFakeImagePath(u"/fake", path), path);
+    }
+}
+
+TEST(MediaPath, StreamSuffixes) {
+    EXPECT_THAT(SplitStreamSuffix(u"D:\\a.ts|0003?0010"), FieldsAre(TextView(u"D:\\a.ts"), 3, 10));
+    EXPECT_THAT(SplitStreamSuffix(u"a.mp4?0002"), FieldsAre(TextView(u"a.mp4"), -1, 2));
+    EXPECT_THAT(SplitStreamSuffix(u"a.ts|12345"), FieldsAre(TextView(u"a.ts"), 1234, -1));
+    EXPECT_THAT(SplitStreamSuffix(u"a.ts|"), FieldsAre(TextView(u"a.ts"), 0, -1));
+    EXPECT_EQ(AppendStreamSuffix(u"a.ts", 12345), u"a.ts|12345");
+    EXPECT_EQ(AppendStreamSuffix(u"a.ts|0001", 3, 5), u"a.ts|0001?0005");
+
+    EXPECT_TRUE(IsMultiProgramFile(u"a.VRO?0001"));
+    EXPECT_FALSE(IsMultiProgramFile(u"a.mts|0001"));
+    EXPECT_FALSE(IsNotKwsPath(u"a.KWS|0001"));
+    EXPECT_TRUE(IsNotKwsPath(u"a.kws\\b"));
+}
+
+TEST(MediaPath, Programs) {
+    EXPECT_THAT(SplitProgramSuffix(u"a|b.ts|0012"), FieldsAre(TextView(u"a|b.ts"), 12));
+    EXPECT_THAT(SplitProgramSuffix(u"a0012"), FieldsAre(TextView(u"a0012"), std::nullopt));
+    EXPECT_EQ(NumberFromLast4(u"a.ts|0100"), 100);
+    EXPECT_EQ(NumberFromLast4(u"ts"), 0);
+    EXPECT_EQ(MakeMediaDisplayName(u"C:\\clip.vro|0012"), u"clip.vro(12)");
+    EXPECT_EQ(MakeMediaDisplayName(u"C:\\clip.vro|0000"), u"clip.vro");
+    EXPECT_EQ(MakeMediaDisplayName(u"C:\\clip.vro"), u"clip.vro");
+}
+
+TEST(MediaPath, FileBesideTheProject) {
+    EXPECT_EQ(GetFileBesideProject(u"C:\\p\\x.prj", u"E:\\m\\clip.mp4"), u"C:\\p\\clip.mp4");
+    EXPECT_EQ(GetFileBesideProject(u"/p/x.prj", u"E:\\m\\clip.mp4"), u"/p/clip.mp4");
+    EXPECT_EQ(GetFileBesideProject(u"", u"E:\\m\\clip.mp4"), u"clip.mp4");
+    EXPECT_EQ(GetFileBesideProject(Text(260, u'x'), u"clip.mp4"), u"");
+}
+
+TEST(MediaPath, FullPaths) {
+    for (const TextView path : {u"C:\\a\\b.txt", u"C:\\b.txt", u"/a/b.txt", u"/b.txt"}) {
+        EXPECT_TRUE(IsFullFilePath(path)) << ::testing::PrintToString(path);
+    }
+    for (const TextView path : {u"", u"b.txt", u"C:b.txt", u"C:\\a\\b", u"\\\\server\\a\\b.txt"}) {
+        EXPECT_FALSE(IsFullFilePath(path)) << ::testing::PrintToString(path);
+    }
+}
+
+}  // namespace
+}  // namespace orvi
