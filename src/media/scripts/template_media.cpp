@@ -162,9 +162,14 @@ Text FixUpListedFile(MediaContext& context, TextView path, TextView subFolder) {
         return Text(path);
     }
     const Text candidate = InBaseFolder(context, path, subFolder);
-    // The sub-folder is that of the script's first indexed file; those that were not indexed lie above it.
-    if (Text above = InBaseFolder(context, path); !PathExists(candidate) && PathExists(above)) {
-        return above;
+    // The sub-folder is only that of the script's first indexed file. The host has packed the others where their
+    // relative paths say, or in the base folder.
+    const bool namesItsFolder = IsRelativePath(path) && FileNameOf(path) != path;
+    for (const Text& place :
+         {namesItsFolder ? UnderBaseFolder(context, path) : Text(), candidate, InBaseFolder(context, path)}) {
+        if (IsFile(place)) {
+            return place;
+        }
     }
     return LocateIfMissing(context.relinker, SearchIfMissing(SearchIfMissing(candidate, candidate), path));
 }

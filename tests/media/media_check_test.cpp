@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "media/clip_pieces.h"
+
+namespace orvi::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kSubFolderXml[] = R"(<SUBFOLDERSLOT><SUBFOLDEROBJECT ID="9" NAME="Holiday"/></SUBFOLDERSLOT>)";
+
+std::vector<HostCallbackCode> CheckCodes(const TestHost& host) {
+    std::vector<HostCallbackCode> codes = host.Codes();
+    std::erase_if(codes, [](HostCallbackCode code) {
+        return code != HostCallback_MediaSource && code != HostCallback_ConfirmMedia &&
+               code != HostCallback_MediaMissing && code != HostCallback_ExtraMedia &&
+               code != HostCallback_MediaCheckDone;
+    });
+    return codes;
+}
+
+/// Empty for a clip that has become a colour clip.
+Text FileOfClip(TestHost& host, std::size_t track = 0, std::size_t clip = 0) {
+    return Text(ViewOf(host.engine.ClipAt(track, clip).Info().video.pwszFileName));
+}
+
+ProjectXml OneVideo(const Text& path) {
+    return {.library = VideoObjectXml(0, path), .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond))};
+}
+
+TEST(MediaCheck, ReportsVideosImagesAudiosAndSubFoldersInThisOrder) {
+    TestHost host;
+    const Text film = host.sandbox.Write("film.mp4");
+    const Text photo = host.sandbox.Write("photo.jpg");
+    const Text song = host.sandbox.Write("song.mp3");
+    const std::string video = ElementXml(
+        "VIDEOOBJECT", AttributeXml("ID", 2) + AttributeXml("SRC", film) + R"( NAME="Film" MUTE="FALSE" STEREOMODE="3")",
+        R"(<SUBFOLDER><SUBFOLDERNAME>Holiday</SUBFOLDERNAME></SUBFOLDER><SCENE NAME="Beach" START="5" STOP="7" PRECUT="TRUE"/>)");
+
+    ASSERT_EQ(host.LoadText(ProjectXml{.library = AudioObjectXml(0, song) + ImageObjectXml(1, photo) +
+                                                  ImageObjectXml(3, u"ORVI://FakeImage//frame.png") +
+                                                  AudioObjectXml(4, u"AUDIO_DUMMY", R"(MUTE="TRUE")") +
+                                                  ElementXml("VIDEOSLOT", "", video) + kSubFolderXml}),
+              S_OK);
+
+    EXPECT_THAT(CheckCodes(host),
+                ElementsAre(HostCallback_MediaSource, HostCallback_ConfirmMedia, HostCallback_MediaSource,
+                            HostCallback_ConfirmMedia, HostCallback_MediaSource, HostCallback_ConfirmMedia,
+                            HostCallback_ExtraMedia, HostCallback_MediaCheckDone));
+    EXPECT_THAT(host.TextsOf(HostCallback_MediaSource), ElementsAre(ToUtf8(film), ToUtf8(photo), ToUtf8(song)));
+    EXPECT_THAT(host.TextsOf(HostCallback_ExtraMedia), ElementsAre("Holiday"));
+    EXPECT_EQ(host.CallsOf(HostCallback_ConfirmMedia)[0].number, standin::Medium().types.dwVideoSubtype);
+
+    const std::vector<ReportedMedium>& media = host.reports.media;
+    ASSERT_EQ(media.size(), 4U);
+    EXPECT_EQ(media[1].entry.dwType, MediaEntry_Image);
+    EXPECT_EQ(media[2].entry.dwType, MediaEntry_Audio);
+    EXPECT_EQ(media[0].entry.types, standin::Medium().types);
+    EXPECT_EQ(media[0].entry.dwStereoMode, 3U);
+    EXPECT_EQ(ReadField(media[0].entry.szDisplayName), u"Film");
+    EXPECT_EQ(ReadField(media[0].names.at(0).szName), u"Holiday");
+    EXPECT_EQ(ReadField(media[0].scenes.at(0).szName), u"Beach");
+    EXPECT_EQ(media[0].scenes.at(0).cnsStop, 7);
+}
+
+TEST(MediaCheck, ProbesAKnownMediumOnlyWhenTheHostAsksForIt) {
+    for (const std::uint32_t answer : {0U, 1U}) {
+        TestHost host;
+        host.Answer(HostCallback_MediaSource, answer);
+        standin::Calls().Record();
+        ASSERT_EQ(host.LoadText(ProjectXml{.library = VideoObjectXml(0, host.sandbox.Write("a.mp4"),
+                                                                     R"(MEDIASUBTYPE="1" VIDEOSUBTYPE="2" AUDIOSUBTYPE="3")")}),
+                  S_OK);
+        EXPECT_EQ(standin::Calls().Count("MediaInfo.Open"), answer);
+        EXPECT_EQ(standin::Calls().Count("MediaInfo.Close"), answer);
+        EXPECT_EQ(host.Count(HostCallback_ConfirmMedia), answer);
+    }
+}
+
+TEST(MediaCheck, ProbesOneTitleOfARecording) {
+    const std::pair<Text, bool> cases[] = {{u"|0002", true}, {u"|0003", false}};
+    for (const auto& [suffix, playable] : cases) {
+        TestHost host;
+        const Text recording = host.sandbox.Write("tv.ts");
+        standin::Media().Describe(recording, {.titles = {{}, {}}});
+        ASSERT_EQ(host.LoadText(OneVideo(recording + suffix)), S_OK);
+        EXPECT_EQ(FileOfClip(host), playable ? recording : u"");
+        EXPECT_EQ(ReadField(host.reports.media.at(0).entry.szDisplayName), playable ? u"tv.ts(2)" : u"tv.ts(3)");
+    }
+}
+
+TEST(MediaCheck, AMediumThatTheHostRefusesIsNotUsed) {
+    TestHost host;
+    host.Answer(HostCallback_ConfirmMedia, 0);
+    ASSERT_EQ(host.LoadText(OneVideo(host.sandbox.Write("a.mp4"))), S_OK);
+    EXPECT_EQ(FileOfClip(host), u"");
+}
+
+TEST(MediaCheck, ARelinkedMediumIsUsedOnlyWhenItsFileExists) {
+    for (const bool exists : {true, false}) {
+        TestHost host;
+        const Text found = exists ? host.sandbox.Write("new/a.mp4") : host.sandbox.Path("new/a.mp4");
+        AnswerWith(host, HostCallback_MediaMissing, Locate_UsePath, found);
+        ASSERT_EQ(host.LoadText(OneVideo(host.sandbox.Path("a.mp4"))), S_OK);
+        EXPECT_THAT(CheckCodes(host), ElementsAre(HostCallback_MediaMissing, HostCallback_MediaCheckDone));
+        EXPECT_EQ(FileOfClip(host), exists ? found : u"");
+    }
+}
+
+TEST(MediaCheck, AFileThatTheHostBringsBackIsUsed) {
+    TestHost host;
+    const Text song = host.sandbox.Path("song.mp3");
+    host.On(HostCallback_MediaMissing, [&](void*, void*) { return host.sandbox.Write("song.mp3") == song; });
+    ASSERT_EQ(host.LoadText(ProjectXml{.library = AudioObjectXml(0, song),
+                                       .tracks = TrackXml(kAudioTrack, ClipXml("AUDIO", 0, 0, kSecond))}),
+              S_OK);
+    EXPECT_EQ(ViewOf(host.engine.ClipAt(0, 0).Info().audio.pwszFileName), song);
+}
+
+TEST(MediaCheck, SkipSkipAllAndAbortEndTheQuestions) {
+    const std::pair<LocateAction, std::vector<HostCallbackCode>> cases[] = {
+        {Locate_Skip,
+         {HostCallback_MediaMissing, HostCallback_MediaMissing, HostCallback_ExtraMedia, HostCallback_MediaCheckDone}},
+        {Locate_SkipAll, {HostCallback_MediaMissing, HostCallback_ExtraMedia, HostCallback_MediaCheckDone}},
+        {Locate_Abort, {HostCallback_MediaMissing}},
+    };
+    for (const auto& [action, codes] : cases) {
+        TestHost host;
+        AnswerWith(host, HostCallback_MediaMissing, action);
+        ProjectXml project = OneVideo(host.sandbox.Path("a.mp4"));
+        project.library += VideoObjectXml(1, host.sandbox.Path("unasked.mp4"), R"(MUTE="TRUE")") +
+                           VideoObjectXml(2, host.sandbox.Path("b.mp4")) + kSubFolderXml;
+        ASSERT_EQ(host.LoadText(project), S_OK);
+        EXPECT_EQ(CheckCodes(host), codes) << action;
+        if (action != Locate_Abort) {
+            EXPECT_EQ(FileOfClip(host), u"");
+        }
+        // No record is pending any more; they are all freed.
+        EXPECT_EQ(host->AnswerLocateRequest(Locate_UsePath, u"late.mp4"), S_OK);
+    }
+}
+
+TEST(MediaEntries, BecomeTheLibraryOfANewProject) {
+    TestHost host;
+    host->SetFakeImageFolder(u"/fake");
+    const ORVI_MEDIA_SCENE scenes[] = {{u"One", 1, 2, 0, 0}, {u"Two", 3, 4, 1, 0}};
+    const ORVI_MEDIA_NAME name{u"Holiday", {}};
+    ORVI_MEDIA_ENTRY unterminated{.dwType = MediaEntry_Audio, .szDisplayName = u"Song", .nNameCount = 5};
+    std::ranges::fill(unterminated.szPath, u'x');
+    const ORVI_MEDIA_ENTRY cleared{.dwType = MediaEntry_Video, .szPath = u"/cleared.mp4"};
+    const ORVI_MEDIA_ENTRY extra{.dwType = MediaEntry_Extra, .szDisplayName = u"Holiday"};
+    const ORVI_MEDIA_ENTRY entries[] = {
+        {.dwType = MediaEntry_Image, .szPath = u"/fake/frame.png"},
+        {.dwType = MediaEntry_Video, .szPath = u"/a.mp4", .pNames = &name, .nNameCount = 1, .pScenes = scenes, .nSceneCount = 2},
+        {.dwType = MediaEntry_Video, .szPath = u"/b.mp4", .nSceneCount = 7},
+        {.dwType = 8, .szPath = u"/colour", .types = {MediaKind_Color}},
+        unterminated,
+    };
+
+    ASSERT_EQ(host->AddMediaSource(&cleared), S_OK);
+    ASSERT_EQ(host->AddMediaSource(&extra), S_OK);
+    ASSERT_EQ(host->ClearMediaSources(), S_OK);
+    for (const ORVI_MEDIA_ENTRY& entry : entries) {
+        ASSERT_EQ(host->AddMediaSource(&entry), S_OK);
+    }
+    const SavedXml saved = host.Save();
+
+    EXPECT_EQ(saved.Value("LIBRARY/IMAGESLOT/IMAGEOBJECT/@SRC"), "ORVI://FakeImage//frame.png");
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), ElementsAre("/a.mp4", "/b.mp4"));
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@ID"), ElementsAre("1", "2"));
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/SCENE/@ID"), ElementsAre("0", "1"));
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/SCENE/@PRECUT"), ElementsAre("FALSE", "TRUE"));
+    EXPECT_EQ(saved.Count("LIBRARY/VIDEOSLOT/VIDEOOBJECT/SUBFOLDER/SUBFOLDERNAME"), 1U);
+    EXPECT_EQ(saved.Value("LIBRARY/AUDIOSLOT/AUDIOOBJECT/@SRC"), std::string(259, 'x'));
+    EXPECT_EQ(saved.Count("LIBRARY/AUDIOSLOT/AUDIOOBJECT/SUBFOLDER/SUBFOLDERNAME"), 0U);
+    EXPECT_EQ(saved.Value("LIBRARY/SUBFOLDERSLOT/SUBFOLDEROBJECT/@ID"), "4");
+}
+
+TEST(ConversionCheck, LooksBesideTheProjectThenAsksFromLastToFirst) {
+    TestHost host;
+    host->SetProjectPath(host.sandbox.Path("home/film.prj").c_str());
+    const Text beside = host.sandbox.Write("home/tv.ts");
+    const Text found = host.sandbox.Write("found.mp4");
+    host.On(HostCallback_MediaSource, [&](void*, void* third) {
+        const bool wanted = ReadField(static_cast<ORVI_MEDIA_ENTRY*>(third)->szPath) == u"/gone/wanted.mp4";
+        return wanted && host->AnswerLocateRequest(Locate_UsePath, found.c_str()) == S_OK;
+    });
+
+    const SavedXml saved = host.Convert(&CORVIMgr::ReloadProjectFromXml,
+                                        ProjectXml{.library = VideoObjectXml(4, u"/gone/tv.ts|0002") +
+                                                              VideoObjectXml(5, u"/gone/wanted.mp4") +
+                                                              VideoObjectXml(6, u"/gone/lost.mp4") +
+                                                              AudioObjectXml(7, u"AUDIO_DUMMY")})
+                               .Xml();
+
+    EXPECT_THAT(host.TextsOf(HostCallback_MediaSource), ElementsAre("/gone/lost.mp4", "/gone/wanted.mp4"));
+    EXPECT_EQ(host.reports.media.at(0).entry.types, (MediaTypes{0, 0, 0, 0}));
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), ElementsAre(ToUtf8(beside) + "|0002", ToUtf8(found)));
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@ID"), ElementsAre("4", "5"));
+    EXPECT_EQ(saved.Value("LIBRARY/AUDIOSLOT/AUDIOOBJECT/@AUDIOSUBTYPE"), "1");
+}
+
+TEST(ConversionCheck, SkipSkipAllAndAbortEndTheQuestions) {
+    struct Case {
+        LocateAction action;
+        std::size_t questions;
+        std::vector<std::string> kept;
+    };
+    for (const Case& test : {Case{Locate_Skip, 2, {}}, Case{Locate_SkipAll, 1, {"/gone/b.mp4"}},
+                             Case{Locate_Abort, 1, {"/gone/b.mp4"}}}) {
+        TestHost host;
+        AnswerWith(host, HostCallback_MediaSource, test.action);
+        const ProjectXml project{.library = VideoObjectXml(0, u"/gone/a.mp4") + VideoObjectXml(1, u"/gone/b.mp4")};
+        const SavedXml saved = host.Convert(&CORVIMgr::ReloadProjectFromXml, project).Xml();
+        EXPECT_EQ(host.Count(HostCallback_MediaSource), test.questions);
+        EXPECT_EQ(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), test.kept);
+    }
+}
+
+TEST(ConversionCheck, AFixUpKeepsEachSubFolderOnce) {
+    TestHost host;
+    const SavedXml saved = host.Convert(&CORVIMgr::FixUpProjectXml, ProjectXml{.library = kSubFolderXml}).Xml();
+    EXPECT_THAT(saved.Values("LIBRARY/SUBFOLDERSLOT/SUBFOLDEROBJECT/@ID"), ElementsAre("9"));
+    EXPECT_THAT(CheckCodes(host), IsEmpty());
+}
+
+}  // namespace
+}  // namespace orvi::test

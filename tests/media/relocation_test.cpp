@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "media/clip_pieces.h"
+
+namespace orvi::test {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kClip = kFirstClip;
+const std::string kMaskValues = kClip + "/TRANSITION/PARAM[4]/LINEAR/@VALUE";
+
+/// The relink questions and the folders between them, as "CODE text".
+std::vector<std::string> Packing(const TestHost& host) {
+    std::vector<std::string> lines;
+    for (const HostCall& call : host.reports.calls) {
+        if (call.code == HostCallback_CollectFolder || call.code == HostCallback_RelinkFile ||
+            call.code == HostCallback_RelinkMediaFile) {
+            lines.push_back(std::to_string(call.code) + (call.text.empty() ? "" : " " + call.text));
+        }
+    }
+    return lines;
+}
+
+std::string VideoClipXml(int idRef, std::string_view children = {}, std::string_view attributes = {}) {
+    return ClipXml("VIDEO", idRef, 0, kSecond, attributes, children);
+}
+
+std::string NamingOriginal(TextView path) {
+    return ExtraDataXml(PathParamXml(kOriginalFile, path));
+}
+
+TEST(Relocation, MovesLibraryAndClipsToTheBaseFolder) {
+    TestHost host;
+    host->SetBaseFolder(u"D:\\prj\\");
+    const std::string children =
+        ExtraDataXml(PathParamXml(kOriginalFile, u"E:\\old\\a.mp4") + PathParamXml(kHistoryFile, u"edits\\a.db")) +
+        R"(<ATTRIBUTES><LutPath TYPE="STRING" VALUE="E:\luts\warm.cube"/></ATTRIBUTES>)" +
+        MaskTransitionXml(u"masks\\star.png");
+    const ProjectXml project{
+        .library = VideoObjectXml(0, u"E:\\old\\a.mp4", R"(PACKSUBFOLDER="sub")") + VideoObjectXml(1, u"E:\\old\\b.mp4") +
+                   ImageObjectXml(2, u"ORVI://FakeImage//f.png") + AudioObjectXml(3, u"AUDIO_DUMMY"),
+        // The walk meets the clip without a medium first.
+        .tracks = TrackXml(kVideoTrack, VideoClipXml(0, children, R"(REFVIDEOPATH="ref.mp4")") + VideoClipXml(77))};
+
+    const SavedXml saved = host.Convert(project).Xml();
+
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), ElementsAre("D:\\prj\\sub\\a.mp4", "D:\\prj\\b.mp4"));
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@MUTE"), ElementsAre("TRUE", "FALSE"));
+    EXPECT_EQ(saved.Value("LIBRARY/IMAGESLOT/IMAGEOBJECT/@SRC"), "ORVI://FakeImage//f.png");
+    EXPECT_EQ(saved.Value("LIBRARY/AUDIOSLOT/AUDIOOBJECT/@SRC"), "AUDIO_DUMMY");
+    EXPECT_EQ(saved.Value(ValueOf(kClip, kOriginalFile)), "D:\\prj\\sub\\a.mp4");
+    EXPECT_EQ(saved.Value(ValueOf(kClip, kHistoryFile)), "D:\\prj\\edits\\a.db");
+    EXPECT_EQ(saved.Value(kClip + "/@REFVIDEOPATH"), "D:\\prj\\ref.mp4");
+    EXPECT_EQ(saved.Value(kClip + "/ATTRIBUTES/LutPath/@VALUE"), "D:\\prj\\warm.cube");
+    EXPECT_THAT(saved.Values(kMaskValues), ElementsAre("D:\\prj\\masks\\star.png", "D:\\prj\\masks\\star.png"));
+}
+
+TEST(Relocation, FindsASubFolderThatWasStoredWithTheCollectFolder) {
+    TestHost host;
+    const Text film = host.sandbox.Write("moved/set/trip/a.mp4");
+    host->SetBaseFolder(host.sandbox.Path("moved/").c_str());
+    const ProjectXml project{.library = VideoObjectXml(0, u"a.mp4", R"(PACKSUBFOLDER="/old/pack/set/trip")")};
+    EXPECT_EQ(host.Convert(&CORVIMgr::FixUpProjectXml, project).Xml().Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"),
+              ToUtf8(film));
+}
+
+TEST(Packing, AnnouncesFoldersAndKeepsTheTitleOfARecording) {
+    TestHost host;
+    host.Answer(HostCallback_RelinkFile, 1);
+    host.On(HostCallback_RelinkMediaFile,
+            [](void* path, void*) { return TextView(static_cast<char16_t*>(path)) != u"/m/declined.mp3"; });
+    const std::string clip = VideoClipXml(0, NamingOriginal(u""));
+    const ProjectXml project{
+        .library = VideoObjectXml(0, u"/m/tv.ts|0002", R"(PACKSUBFOLDER="sub")") + AudioObjectXml(1, u"/m/declined.mp3"),
+        .tracks = TrackXml(kVideoTrack, clip + clip) + TrackXml(kAudioTrack, ClipXml("AUDIO", 1, 0, kSecond))};
+
+    const SavedXml saved = host.Convert(project, true).Xml();
+
+    EXPECT_THAT(Packing(host), testing::ElementsAreArray({"18", "18 sub", "9 /m/tv.ts", "18",  //
+                                                          "18", "18 sub", "9 /m/tv.ts", "18",  //
+                                                          "18", "9 /m/declined.mp3", "18",     //
+                                                          "18 sub", "15 /m/tv.ts", "18",       //
+                                                          "15 /m/declined.mp3", "18"}));
+    EXPECT_THAT(saved.Values(ValueOf("TITLE/TIMELINE/TRACK[0]/CLIP", kOriginalFile)), ElementsAre("tv.ts|0002", "tv.ts|0002"));
+    EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@NAME"), "tv.ts|0002");
+    EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@MUTE"), "TRUE");
+    EXPECT_EQ(saved.Count("LIBRARY/AUDIOSLOT/AUDIOOBJECT"), 0U);
+}
+
+TEST(Packing, HandsOverTheWholeLibraryOnRequest) {
+    TestHost host;
+    host.On(HostCallback_CollectAllFiles, [](void* wanted, void*) { return *static_cast<std::uint32_t*>(wanted) = 1; });
+    host.On(HostCallback_RelinkFile, [&](void*, void*) { return host->SetRelinkedPath(u"stray.mp4") == S_OK; });
+    host.Answer(HostCallback_RelinkMediaFile, 1);
+    const ProjectXml project{.library = ImageObjectXml(0, u"/m/a.jpg") + AudioObjectXml(1, u"/m/b.mp3") +
+                                        VideoObjectXml(2, u"/m/c.mp4")};
+
+    const SavedXml saved = host.Convert(project, true).Xml();
+
+    EXPECT_THAT(host.TextsOf(HostCallback_RelinkFile), ElementsAre("/m/c.mp4", "/m/b.mp3", "/m/a.jpg"));
+    EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), "c.mp4");
+}
+
+TEST(Packing, KeepsTheLibraryWithoutACallback) {
+    TestHost host;
+    host->SetCallback(nullptr, nullptr);
+    const SavedXml saved = host.Convert(ProjectXml{.library = VideoObjectXml(0, u"/m/a.mp4")}, true).Xml();
+    EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), "a.mp4");
+}
+
+TEST(Validation, ClearsWhatNoLongerHolds) {
+    for (const bool relinked : {false, true}) {
+        TestHost host;
+        const Text film = host.sandbox.Write("a.mp4");
+        const Text original = host.sandbox.Write("a.raw");
+        AnswerWith(host, HostCallback_MediaSource, Locate_UsePath, film);
+        const std::string params = ParamXml("VIDEO_SRCSTEREOTYPE", "2", "INT") + PathParamXml(kHistoryFile, u"/gone/a.db") +
+                                   PathParamXml("ORVI_VIDEO_USERDATA_SWTORI_FILE", original);
+        const ProjectXml project{.library = VideoObjectXml(0, relinked ? u"/gone/a.mp4" : film),
+                                 .tracks = TrackXml(kVideoTrack, VideoClipXml(0, ExtraDataXml(params)))};
+
+        const SavedXml saved = host.Convert(&CORVIMgr::ReloadProjectFromXml, project).Xml();
+
+        EXPECT_EQ(saved.Value(ValueOf(kClip, "VIDEO_SRCSTEREOTYPE")), relinked ? "0" : "2");
+        EXPECT_EQ(host.CallsOf(HostCallback_TrackFixDone).at(0).number, relinked ? 0 : 1);
+        EXPECT_EQ(saved.Value(ValueOf(kClip, kHistoryFile)), "");
+        EXPECT_EQ(saved.Value(ValueOf(kClip, "ORVI_VIDEO_USERDATA_SWTORI_FILE")), ToUtf8(original));
+    }
+}
+
+SavedXml Reload(TestHost& host, const std::string& transition) {
+    const ProjectXml project{.tracks = TrackXml(kVideoTrack, VideoClipXml(0, transition))};
+    return host.Convert(&CORVIMgr::ReloadProjectFromXml, project).Xml();
+}
+
+TEST(Masks, APresetBecomesACustomTransitionWithTheHostsFile) {
+    TestHost host;
+    const Text mask = host.sandbox.Write("star.png");
+    host.On(HostCallback_MaskFile, [&](void* text, void*) { return (*static_cast<Text*>(text) = mask).empty(); });
+
+    const SavedXml saved = Reload(host, TransitionXml("hov_plugin_virtualalpha\\Star"));
+
+    EXPECT_THAT(host.TextsOf(HostCallback_MaskFile), ElementsAre("Star"));
+    EXPECT_EQ(saved.Value(kClip + "/TRANSITION/@GUID"), kCustomMask);
+    EXPECT_THAT(saved.Values(kMaskValues), ElementsAre(ToUtf8(mask), ToUtf8(mask)));
+}
+
+TEST(Masks, ACustomTransitionWithoutOneLosesItsIdentifier) {
+    TestHost host;
+    EXPECT_EQ(Reload(host, TransitionXml(kCustomMask)).Value(kClip + "/TRANSITION/@GUID"), "");
+    EXPECT_EQ(Reload(host, TransitionXml("Other\\Fade")).Value(kClip + "/TRANSITION/@GUID"), "Other\\Fade");
+}
+
+TEST(Masks, TheHostIsAskedUntilItNamesAFileThatExists) {
+    TestHost host;
+    const Text mask = host.sandbox.Write("star.png");
+    host.On(HostCallback_LocateFile, [&](void*, void*) {
+        const std::size_t question = host.Count(HostCallback_LocateFile);
+        if (question > 1) {
+            host->AnswerLocateRequest(Locate_UsePath, question == 2 ? u"/gone/too.png" : mask.c_str());
+        }
+        return 1U;
+    });
+
+    EXPECT_THAT(Reload(host, MaskTransitionXml(u"/gone/star.png")).Values(kMaskValues), ElementsAre(ToUtf8(mask), ToUtf8(mask)));
+    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), testing::AllOf(testing::SizeIs(3), Each("/gone/star.png")));
+    EXPECT_EQ(host.reports.fileQueries[0].types, (MediaTypes{2, 2, 0, 2}));
+}
+
+TEST(Masks, GivingUpEndsTheQuestions) {
+    for (const LocateAction action : {Locate_Skip, Locate_SkipAll, Locate_Abort}) {
+        TestHost host;
+        AnswerWith(host, HostCallback_LocateFile, action);
+        EXPECT_THAT(Reload(host, MaskTransitionXml(u"/gone/star.png")).Values(kMaskValues), ElementsAre("", ""));
+        EXPECT_EQ(host.Count(HostCallback_LocateFile), 1U);
+        EXPECT_THAT(host.TextsOf(HostCallback_MaskFile), ElementsAre(""));
+    }
+}
+
+TEST(CacheFiles, AreRebuiltWhenOneIsMissingAndThereIsAnEngine) {
+    TestHost host;
+    host.engine.rebuiltCachePaths = {u"/cache/new.video", u""};
+    const Text video = host.sandbox.Write("old.video");
+    const Text audio = host.sandbox.Path("old.audio");
+    const ProjectXml project{.timeline = R"(VBufLen="250" ABufLen="250")" + AttributeXml("VCacheFilePath", video) +
+                                         AttributeXml("ACacheFilePath", audio)};
+    const auto relocate = [&] { return host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml(); };
+
+    const SavedXml rebuilt = relocate();
+    EXPECT_EQ(rebuilt.Value("TITLE/TIMELINE/@VCacheFilePath"), "/cache/new.video");
+    EXPECT_EQ(rebuilt.Value("TITLE/TIMELINE/@VBufLen"), "16");
+    EXPECT_THAT(rebuilt.Values("TITLE/TIMELINE/@ACacheFilePath"), IsEmpty());
+
+    host->SetEngine(nullptr);
+    EXPECT_EQ(relocate().Value("TITLE/TIMELINE/@ACacheFilePath"), ToUtf8(audio));
+
+    host->SetEngine(&host.engine);
+    host.sandbox.Write("old.audio");
+    EXPECT_EQ(relocate().Value("TITLE/TIMELINE/@VCacheFilePath"), ToUtf8(video));
+}
+
+}  // namespace
+}  // namespace orvi::test
