@@ -1,9 +1,15 @@
-// An engine that was not compiled against these headers knows its operations only by their positions.
+// An engine or a module that was not compiled against these headers knows its operations only by their
+// positions.
 #include <cstring>
 #include <initializer_list>
 
 #include <gmock/gmock.h>
 
+#include "orvi/modules/frame_filter.h"
+#include "orvi/modules/image_coder.h"
+#include "orvi/modules/lens_profile_server.h"
+#include "orvi/modules/plug_in_host.h"
+#include "orvi/modules/stereo_converter.h"
 #include "standin/engine/clip_attributes.h"
 #include "standin/engine/engine.h"
 
@@ -175,6 +181,42 @@ TEST(Slots, OfTheComponents) {
                  {&Layout::SetSegments, 18}});
     EXPECT_EQ(SlotOf(&IKelvoCollageAttributes::SetBorderClip), 3);
     EXPECT_EQ(SlotOf(&IKelvoCollageAttributes::GetBorderClip), 4);
+}
+
+TEST(Slots, OfTheSiblingModules) {
+    ExpectSlots(
+        {{&PlugInHost::FindPlugIn, 7}, {&PlugInHost::CreatePlugIn, 10}, {&PlugInHost::DestroyPlugIn, 11}});
+    ExpectSlots({{&PlugIn::GetInfo, 0},
+                 {&PlugIn::SetFormat, 3},
+                 {&PlugIn::InitFrame, 13},
+                 {&PlugIn::Shutdown, 14},
+                 {&PlugIn::SetInput, 15},
+                 {&PlugIn::Process, 16},
+                 {&PlugIn::GetParamCount, 21},
+                 {&PlugIn::GetParamType, 27},
+                 {&PlugIn::GetParamSize, 29},
+                 {&PlugIn::GetParamDefault, 33},
+                 {&PlugIn::GetParamValue, 35},
+                 {&PlugIn::SetParamValue, 38}});
+    EXPECT_EQ(SlotOf(&PlugInInfo::GetName), 0);
+    ExpectSlots({{&ILensProfileServer::GetProfileCount, 4},
+                 {&ILensProfileServer::GetProfiles, 8},
+                 {&ILensProfileServer::AddProfileFolder, 11},
+                 {&ILensProfileServer::GetValue, 15}});
+    ExpectSlots({{&IStereoConverter::SetDepth, 3},
+                 {&IStereoConverter::SetScale, 4},
+                 {&IStereoConverter::SetInput, 5},
+                 {&IStereoConverter::Start, 6},
+                 {&IStereoConverter::Reset, 7},
+                 {&IStereoConverter::GetProgress, 8},
+                 {&IStereoConverter::GetOutput, 9}});
+    ExpectSlots({{&IImageCoder::Open, 4},
+                 {&IImageCoder::GetHeight, 7},
+                 {&IImageCoder::GetWidth, 8},
+                 {&IImageCoder::Decode, 12},
+                 {&IImageCoder::WriteStereoPair, 16}});
+    EXPECT_EQ(SlotOf(&IImageCoderOptions::SetOption), 4);
+    EXPECT_EQ(SlotOf(&IFrameFilter::Execute), 3);
 }
 
 }  // namespace
