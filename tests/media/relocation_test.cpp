@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "media/clip_pieces.h"
+#include "media/image/image_file.h"
+#include "media/image/pictures.h"
+#include "platform/file_system.h"
 
 namespace orvi::test {
 namespace {
@@ -65,6 +68,32 @@ TEST(Relocation, FindsASubFolderThatWasStoredWithTheCollectFolder) {
     const ProjectXml project{.library = VideoObjectXml(0, u"a.mp4", R"(PACKSUBFOLDER="/old/pack/set/trip")")};
     EXPECT_EQ(host.Convert(&CORVIMgr::FixUpProjectXml, project).Xml().Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"),
               ToUtf8(film));
+}
+
+TEST(Relocation, PreparesAnImageWhoseCopyDidNotMoveAlong) {
+    TestHost host;
+    ModuleStandins modules(host.sandbox);
+    modules.RegisterImageClasses();
+    ASSERT_TRUE(MakeFolder(host.sandbox.Path("work")));
+    ASSERT_EQ(SaveBitmapAsJpeg(Quarters({16, 16}), host.sandbox.Path("a.jpg")), S_OK);
+    host->SetBaseFolder(host.sandbox.Path().c_str());
+    host->SetSlideShowPath(host.sandbox.Path("work/").c_str());
+
+    const std::pair<std::string, std::string> cases[] = {
+        {ParamXml("ORVI_VIDEO_USERDATA_AUTO_FIX_FLAG", "1"), "/a.jpg"},
+        {ParamXml("ORVI_VIDEO_USERDATA_AUTO_FIX_FLAG", "2"), "/work/.*_Clean.*jpg"},
+        {ParamXml("VIDEO_PRISMWARDEN_MODE_0", "3"), "/work/preview.jpg"},
+        {ParamXml("ORVI_VIDEO_VQ3D_KEYFRAME_COUNT", "1"), "/work/.*_3D.mpo"},
+    };
+    for (const auto& [setting, expected] : cases) {
+        const std::string userData = ExtraDataXml(PathParamXml(kOriginalFile, u"gone_Clean.jpg") + setting);
+        const ProjectXml project{.library = ImageObjectXml(0, u"/old/a.jpg"),
+                                 .tracks = TrackXml(kVideoTrack, VideoClipXml(0, userData))};
+        const std::string prepared =
+            host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml().Value(ValueOf(kClip, kOriginalFile));
+        EXPECT_THAT(prepared, testing::ContainsRegex(expected + "$"));
+        EXPECT_TRUE(std::filesystem::exists(prepared)) << prepared;
+    }
 }
 
 TEST(Packing, AnnouncesFoldersAndKeepsTheTitleOfARecording) {

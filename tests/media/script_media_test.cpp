@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "manager/workspace.h"
 #include "media/clip_pieces.h"
+#include "media/scripts/template_media.h"
 
 namespace orvi::test {
 namespace {
@@ -98,6 +100,19 @@ TEST_F(Scripts, AFixUpLaysOutForTheProjectAndStopsAskingAfterSkipAll) {
     EXPECT_EQ(ScriptIn(host.Convert(&CORVIMgr::FixUpProjectXml, project)), Script({u"picture /new/a.png", u"listed /new/b.png"}));
     EXPECT_EQ(host.Count(HostCallback_LocateFile), 1U);
     EXPECT_THAT(modules.Calls(kTemplateModule), Contains("SetOutputFormat 320 240"));
+}
+
+TEST_F(Scripts, OpeningAnOldPackageNeedsNoCallback) {
+    Workspace work;
+    work.folders.base = host.sandbox.Path();
+    const Text present = host.sandbox.Write("a.png");
+    const auto rebased = [&](const Bytes& script) { return BytesToText(RebaseTemplateMedia(work.media, script).script); };
+    EXPECT_FALSE(RebaseTemplateMedia(work.media, ScriptBytes({u"picture /old/a.png"})).HasRun());
+
+    work.state.traits.SetPacked(1);
+    EXPECT_EQ(rebased(ScriptBytes({u"picture /old/a.png", u"listed-ex /old/a.png", u"listed-ex /old/b.png"})),
+              Script({u"picture " + present, u"listed-ex " + present, u"listed-ex "}));
+    EXPECT_EQ(rebased(ScriptBytes({u"listed /old/b.png"})), Script({u"listed " + host.sandbox.Path("b.png")}));
 }
 
 TEST_F(Scripts, PackingAStyleRegistersTheImagesThatAreNotIndexed) {
