@@ -1,0 +1,198 @@
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "base/unicode.h"
+#include "standin/engine/call_log.h"
+#include "support/project_xml.h"
+#include "support/test_host.h"
+
+namespace orvi::test {
+namespace {
+
+using standin::Calls;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// One point of each kind, and the four buffers in an order of their own, each holding the digit of its kind.
+const std::string kHostData =
+    "<MARKERGROUPINFO MARKERGROUPINFOSIZE='1' MARKERGROUPINFOBUFFER='NA=='/>"
+    "<GROUPLINKINFO GROUPLINKINFOBUFFERSIZE='1' GROUPLINKINFOBUFFER='MQ=='/>"
+    "<RULERMARKERINFO RULERMARKERINFOBUFFERSIZE='1' RULERMARKERINFOBUFFER='Mw=='/>"
+    "<TRACKINFO TRACKINFOBUFFERSIZE='1' TRACKINFOBUFFER='Mg=='/>"
+    "<PLAYLIST><ENTRYPOINT START='9'/></PLAYLIST><CHAPTER><ENTRYPOINT START='7'/></CHAPTER>";
+
+class Load : public testing::Test {
+protected:
+    ProjectXml OneClip(const Text& path) {
+        return {.library = VideoObjectXml(0, path),
+                .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond))};
+    }
+
+    Text FileOf(const ProjectXml& project) { return host.sandbox.Write("project.xml", project.ToString()); }
+
+    std::vector<std::int64_t> NumbersOf(HostCallbackCode code) {
+        std::vector<std::int64_t> numbers;
+        for (const HostCall& call : host.CallsOf(code)) {
+            numbers.push_back(call.number);
+        }
+        return numbers;
+    }
+
+    TestHost host;
+    const Text film = host.sandbox.Write("film.mp4");
+};
+
+TEST_F(Load, TheHostAndTheEngineHearOfAFileInOrder) {
+    ProjectXml project = OneClip(film);
+    project.information = "USEZNVS='TRUE' ZNVSMODE='5'";
+    project.title = TimelineXml(1, "") + kHostData;
+    host.On(HostCallback_InfoBuffer,
+            [](void* param, void*) { return static_cast<InfoBufferNotice*>(param)->dwKind != 3 ? 1U : 0U; });
+    host.Answer(HostCallback_MediaSource, 1);
+    host.engine.mode = 4;
+    Calls().Record();
+
+    ASSERT_EQ(host.LoadFile(FileOf(project)), S_OK);
+
+    EXPECT_THAT(host.Codes(), ElementsAre(11, 29, 16, 0, 19, 1, 7, 2, 4, 5, 30, 30, 30, 17, 30));
+    EXPECT_THAT(NumbersOf(HostCallback_InfoBuffer), ElementsAre(2, 1, 3, 4));
+    EXPECT_EQ(host.reports.infoBuffers[InfoBuffer_RulerMarker], "3");
+    EXPECT_THAT(Calls().Lines({"Reset", "GetMode", "SetMode", "Clear", "AddT", "Select", "InsertClip"}),
+                ElementsAre("ResetTimeline()", "GetMode()", "SetMode(0)", "ClearProject()", "AddTrack(1, -1)",
+                            "InsertClip(0, 0)", "AddTimeline()", "SelectTimeline(1)", "SelectTimeline(0)",
+                            "SelectTimeline(0)", "SetMode(4)"));
+    EXPECT_EQ(host.engine.format.properties[ProjectProperty::ZnvsMode], 5U);
+    EXPECT_EQ(host.GetText().result, E_FAIL) << "the manager keeps nothing";
+}
+
+TEST_F(Load, AbortBuildsNothingButStillReplays) {
+    ProjectXml project = OneClip(host.sandbox.Path("gone.mp4"));
+    project.library += VideoObjectXml(1, film);
+    project.title = "<CHAPTER><ENTRYPOINT/></CHAPTER>";
+    host.On(HostCallback_MediaMissing, [&](void*, void*) {
+        host->AnswerLocateRequest(Locate_Abort, nullptr);
+        return 0U;
+    });
+
+    EXPECT_EQ(host.LoadText(project), S_OK);
+    EXPECT_THAT(host.Codes(), ElementsAre(24, 11, 29, 16, 39, 7, 4));
+    EXPECT_THAT(host.engine.timelines.at(0).tracks, IsEmpty());
+    EXPECT_EQ(host.engine.mode, 1U);
+}
+
+TEST_F(Load, ARefusedProjectLeavesTheEngineAlone) {
+    const std::string broken = "<PROJECT";
+    const ProjectXml tooNew{.version = "1601"};
+    const Text brokenFile = host.sandbox.Write("broken.xml", broken);
+    Calls().Record();
+
+    EXPECT_EQ(host.LoadText(broken), E_FAIL);
+    EXPECT_EQ(host.LoadText(tooNew), E_FAIL);
+    EXPECT_EQ(host.LoadFile(brokenFile), E_FAIL);
+    EXPECT_EQ(host.LoadFile(host.sandbox.Path("none.xml")), E_FAIL);
+    EXPECT_EQ(host.LoadTextToTimeline(broken, 0), E_FAIL);
+    EXPECT_EQ(host.LoadInfo(broken), E_FAIL);
+    EXPECT_EQ(host.LoadInfo(tooNew), E_FAIL);
+    EXPECT_EQ(host->LoadKeyframeSetting(brokenFile.c_str(), 0), E_FAIL);
+
+    EXPECT_THAT(Calls().EngineLines(), IsEmpty());
+    EXPECT_THAT(host.TextsOf(HostCallback_XmlError), ElementsAre("", ToUtf8(brokenFile), ToUtf8(brokenFile)));
+    EXPECT_EQ(host.Count(HostCallback_LoadRefused), 2U);
+}
+
+TEST_F(Load, IntoOneTimelineLeavesTheOthersAlone) {
+    ASSERT_EQ(host.LoadText(OneClip(film)), S_OK);
+    host.engine.timelines.emplace_back().Add(kAudioTrack);
+    const ProjectXml project{.library = VirtualCutObjectXml(0, 1),
+                             .tracks = TrackXml(kVideoTrack, ClipXml("VIRTUALCUT", 0, 0, kSecond)),
+                             .title = TimelineXml(1, TrackXml(kEffectTrack)) + kHostData};
+    std::uint32_t noticedTimeline = 0;
+    host.On(HostCallback_InfoBuffer, [&](void* param, void*) {
+        noticedTimeline = static_cast<InfoBufferNotice*>(param)->dwTimeline;
+        return 1U;
+    });
+
+    ASSERT_EQ(host->LoadProjectToTimeline(FileOf(project).c_str(), 1), S_OK);
+
+    EXPECT_EQ(host.engine.TrackAt(0, 0).clips.size(), 1U);
+    EXPECT_EQ(host.engine.timelines.at(1).tracks.size(), 1U);
+    EXPECT_EQ(host.engine.ClipAt(0, 0, 1).Info().virtualCut.dwRefTimeline, 2);
+    EXPECT_EQ(host.engine.TrackAt(0, 2).type, kEffectTrack);
+    EXPECT_EQ(host.engine.currentTimeline, 1);
+    EXPECT_EQ(noticedTimeline, 1U);
+}
+
+TEST_F(Load, IntoATimelineThatIsNotThereWipesNothing) {
+    ASSERT_EQ(host.LoadText(OneClip(film)), S_OK);
+    const Text empty = FileOf({});
+
+    EXPECT_EQ(host.LoadTextToTimeline(ProjectXml{}, 9), E_FAIL);
+    EXPECT_EQ(host->LoadProjectToTimeline(empty.c_str(), 9), E_FAIL);
+    EXPECT_EQ(host->LoadKeyframeSetting(empty.c_str(), 9), E_FAIL);
+    EXPECT_EQ(host.engine.TrackAt(0).clips.size(), 1U);
+    EXPECT_EQ(host.engine.mode, 1U);
+}
+
+TEST_F(Load, InfoReportsUsedMediaAndTwoBuffersWithoutTheEngine) {
+    ProjectXml project = OneClip(film);
+    project.library += VideoObjectXml(1, u"/unused.mp4");
+    project.title = kHostData;
+    Calls().Record();
+
+    ASSERT_EQ(host.LoadInfo("\xEF\xBB\xBF" + project.ToString()), S_OK);
+
+    EXPECT_THAT(host.Codes(), ElementsAre(11, 29, 14, 4, 5, 30, 30));
+    EXPECT_THAT(host.TextsOf(HostCallback_UsedMediaFile), ElementsAre(ToUtf8(film)));
+    EXPECT_THAT(NumbersOf(HostCallback_InfoBuffer), ElementsAre(2, 1));
+    EXPECT_THAT(Calls().All(), IsEmpty());
+}
+
+TEST_F(Load, ALegacyTypeProjectIsCheckedAndStaysForTheHost) {
+    const Text path = host.sandbox.Write(
+        "project.xml",
+        "<PROJECT VERSION='1600' PROJECT_TYPE='2'><INFORMATION AUTHOR='me' PACKPROJECT='TRUE'/>" +
+            ElementXml("LIBRARY", "", VideoObjectXml(0, u"film.mp4")) + "<TITLE/></PROJECT>");
+    Calls().Record();
+
+    ASSERT_EQ(host.LoadFile(path), S_OK);
+
+    EXPECT_THAT(Calls().EngineLines(), IsEmpty());
+    EXPECT_THAT(host.TextsOf(HostCallback_MediaSource), ElementsAre(ToUtf8(film)));
+    for (int save = 0; save < 2; ++save) {
+        const SavedXml saved = host.GetText().Xml();
+        EXPECT_THAT(saved.Values("INFORMATION/@AUTHOR"), ElementsAre("me"));
+        EXPECT_THAT(saved.Values("INFORMATION/@PACKPROJECT"), ElementsAre("TRUE"));
+        EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), ElementsAre("film.mp4"));
+    }
+}
+
+TEST_F(Load, APackedProjectDoesNotMakeTheNextOnePacked) {
+    const ProjectXml packed{.information = "PACKPROJECT='TRUE'"};
+    ASSERT_EQ(host.LoadInfo(packed), S_OK);
+    ASSERT_EQ(host.LoadFile(FileOf(OneClip(film))), S_OK);
+    EXPECT_EQ(host.Count(HostCallback_MediaMissing), 0U);
+
+    ASSERT_EQ(host.LoadInfo(packed), S_OK);
+    EXPECT_EQ(host.Save().Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), ToUtf8(film));
+}
+
+TEST_F(Load, ProgressCountsBuiltClipsAndReplayedPoints) {
+    ProjectXml project = OneClip(film);
+    project.title = kHostData;
+    std::vector<std::uint32_t> percents;
+    const auto note = [&](void*, void*) {
+        host->GetLoadProgress(&percents.emplace_back());
+        return 1U;
+    };
+    for (const HostCallbackCode code :
+         {HostCallback_ProjectRead, HostCallback_ChapterPoint, HostCallback_InfoBuffer}) {
+        host.On(code, note);
+    }
+
+    ASSERT_EQ(host.LoadFile(FileOf(project)), S_OK);
+    EXPECT_THAT(percents, ElementsAre(0, 50, 150, 150, 150, 150));
+}
+
+}  // namespace
+}  // namespace orvi::test
