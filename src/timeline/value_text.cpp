@@ -15,7 +15,8 @@ namespace {
 
 constexpr Name kZephiEffectParamName = u"ZephiEffect_Param";
 
-/// All of a block that begins with its own size.
+}  // namespace
+
 ByteView SizedBlock(const std::uint8_t* block) {
     if (block == nullptr) {
         return {};
@@ -24,8 +25,6 @@ ByteView SizedBlock(const std::uint8_t* block) {
     std::memcpy(&size, block, sizeof size);
     return {block, size};
 }
-
-}  // namespace
 
 Text ParamValueToText(const _FX_PARAM& value) {
     const FxValue& area = value.Value;

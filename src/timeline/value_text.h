@@ -3,11 +3,15 @@
 
 #include <cstdint>
 
+#include "base/bytes.h"
 #include "base/text.h"
 #include "orvi/engine/fx_param.h"
 #include "timeline/param.h"
 
 namespace orvi {
+
+/// All of a block that begins with its own size; empty for null.
+ByteView SizedBlock(const std::uint8_t* block);
 
 /// Empty for a type without a text form, and for a null text or block.
 Text ParamValueToText(const _FX_PARAM& value);

@@ -1,0 +1,12 @@
+// Older projects have one transition for each direction or variant. The plug-ins now offer one for each family,
+// which takes the variant as its last parameter.
+#pragma once
+
+#include "timeline/transition.h"
+
+namespace orvi {
+
+/// Turns a variant into its family's transition. Any other transition, and one without parameters, stays.
+void ConvertTransitionId(ORVI_TRANSITION_EX& transition);
+
+}  // namespace orvi
