@@ -35,7 +35,7 @@ std::string FollowLinks(std::string path) {
             return path;
         }
         const std::string next(buffer, static_cast<std::size_t>(length));
-        path = next.starts_with('/') ? next : FolderOf(path) + next;
+        path = next.starts_with('/') ? next : FolderOf(path).append(next);
     }
     return {};
 }

@@ -89,11 +89,7 @@ Text ConcatPath(TextView prefix, TextView rest) {
 }
 
 Text WithTrailingSeparator(TextView folder) {
-    Text path(folder);
-    if (!path.empty() && !IsSeparator(path.back())) {
-        path += SeparatorOf(path);
-    }
-    return Finished(std::move(path));
+    return ConcatPath(folder, folder.empty() || IsSeparator(folder.back()) ? u"" : u"\\");
 }
 
 Text NormalizeSeparators(TextView path) {

@@ -24,7 +24,11 @@ XmlNode UnlessLoneBlanks(pugi::xml_node node) {
 void AppendContent(pugi::xml_node node, Text& content) {
     if (IsText(node)) {
         Text text = FromUtf8(node.value());
-        content = content.empty() ? std::move(text) : std::move(content) + text;
+        if (content.empty()) {
+            content.swap(text);
+        } else {
+            content += text;
+        }
     }
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         AppendContent(child, content);

@@ -38,7 +38,7 @@ struct XmlWriter::EscapeTable {
 
     constexpr EscapeTable With(char character, std::string_view escape) const {
         EscapeTable table = *this;
-        table.escapes[static_cast<std::size_t>(character)] = escape;
+        table.escapes[static_cast<unsigned char>(character)] = escape;
         return table;
     }
 
