@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "project/old_timeline.h"
+
+namespace orvi {
+
+/// Time-code titles are stored as a title track of their own, but belong to the main video clips that they
+/// start with. They wait here for those clips.
+class PendingTitleEffects {
+public:
+    /// Adds the titles of the first composite, this one or a nested one, that stands for the time-code track.
+    /// False when there is none.
+    bool CollectTitleEffects(const ORVI_COMPOSITE& composite, std::int32_t timecodeTrack);
+
+    /// The first title that starts at that time, or null. Finding one uses up the oldest, whichever that is.
+    const ORVI_EFFECT* Take(Time start);
+
+private:
+    using ByStart = std::multimap<Time, const ORVI_EFFECT*>;  // Equal starts stand in the order of arrival.
+
+    ByStart m_byStart;
+    std::vector<ByStart::iterator> m_arrivals;
+    std::size_t m_oldest = 0;
+};
+
+}  // namespace orvi

@@ -1,0 +1,25 @@
+// The engine tracks of a project older than version 800. All of this works on the selected timeline.
+#pragma once
+
+#include <cstdint>
+
+#include "legacy/track_slots.h"
+
+namespace orvi {
+
+struct BuildContext;
+struct IKelvoEditEngine;
+
+/// Adds the twenty tracks that every project older than version 600 gets, whatever its file holds. It needs no
+/// registry, and notes in the project's traits that it ran.
+TrackSlotTable CreateLegacyTrackLayout(BuildContext& context);
+
+/// Adds the tracks of a registry in the order of their IDs, which become their engine indices. A track whose ID
+/// is not below the number of tracks gets none.
+void AddRegisteredTracks(IKelvoEditEngine& engine, TrackRegistry& registry);
+
+/// Once the first timeline is built: puts its tracks into today's order and removes the spare ones. The slots
+/// no longer hold for that timeline afterwards.
+void FixLegacyTracks(BuildContext& context, TrackSlotTable& slots);
+
+}  // namespace orvi

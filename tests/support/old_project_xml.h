@@ -1,0 +1,36 @@
+// Composing small projects of the versions before 800, with the pieces of project_xml.h:
+//
+//     ProjectXml{.version = "0700", .library = VideoObjectXml(0, film),
+//                .tracks = OldGroupsXml(MainVideoXml(0, OldClipXml(0, 0, kSecond)))}
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/project_xml.h"
+
+namespace orvi::test {
+
+/// What a TIMELINE holds: the video group and the audio group, each with one composite that has these children.
+std::string OldGroupsXml(std::string_view video, std::string_view audio = {});
+std::string OldCompositeXml(std::string_view children);
+
+/// `role` is what stands between "ORVI_" and "_TRACK": MVIDEO_A, MVIDEO_B, PIP, MAUDIO_A, MAUDIO_B or AUDIO.
+std::string OldTrackXml(std::string_view role, int id, std::string_view children = {},
+                        std::string_view attributes = {});
+// A composite of an A and a B track that share their ID.
+std::string MainVideoXml(int id, std::string_view a = {}, std::string_view b = {});
+std::string MainAudioXml(int id, std::string_view a = {}, std::string_view b = {});
+
+/// Unless `attributes` says otherwise, the clip has the ID 0, and its scene and its media range begin at 0 and
+/// are as long as it is.
+std::string OldClipXml(int idRef, Time start, Time stop, std::string_view attributes = {},
+                       std::string_view children = {});
+std::string OldExtraDataXml(std::string_view params);
+std::string OldTransitionXml(std::string_view guid, Time start, Time stop, std::string_view params = {});
+std::string OldEffectXml(std::string_view guid, Time start, Time stop, std::string_view params = {},
+                         std::string_view attributes = {});
+/// The effect that stands for a track; `role` is EFFECT, TEMPLATE, TITLE or TIMECODE.
+std::string DummyEffectXml(std::string_view role, int trackId);
+
+}  // namespace orvi::test
