@@ -18,8 +18,8 @@ constexpr std::uint32_t kMissing = 0;
 
 enum class Verdict { Keep, Drop };
 
-bool FileIsThere(const ORVI_MEDIA_SOURCE& source) {
-    return PathExists(SplitProgramSuffix(source.m_szPath).file);
+bool FileIsThere(const MediaContext& context, const ORVI_MEDIA_SOURCE& source) {
+    return PathExists(SplitProgramSuffix(source.m_szPath).file, &context.listings);
 }
 
 Verdict ConfirmMedia(const HostLink& host, const ORVI_MEDIA_SOURCE& source) {
@@ -51,7 +51,7 @@ bool AskForMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
     while (source.m_bAsk && context.relinker.TakesQuestions() &&
            context.host.SendMediaEntry(HostCallback_MediaMissing, kMissing, entry) != 0) {
         if (ProbeAnswer(context, source, storedKind)) {
-            return FileIsThere(source);
+            return FileIsThere(context, source);
         }
     }
     source.m_bAsk = false;
@@ -80,7 +80,7 @@ Verdict CheckMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
     if (isPlaceholder) {
         source.m_types.dwAudioSubtype = kSilentAudioSubtype;
     }
-    if (!FileIsThere(source)) {
+    if (!FileIsThere(context, source)) {
         CheckMissingMedium(context, source);
         return Verdict::Keep;
     }
@@ -98,13 +98,13 @@ Verdict CheckMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
 
 /// Also takes the file of the same name beside the project.
 bool IsMediaSourceAvailable(const MediaContext& context, ORVI_MEDIA_SOURCE& source) {
-    if (HasFakeImagePrefix(source.m_szPath) || FileIsThere(source)) {
+    if (HasFakeImagePrefix(source.m_szPath) || FileIsThere(context, source)) {
         return true;
     }
     const TextView path = source.m_szPath;
     const TextView file = SplitProgramSuffix(path).file;
     const Text beside = GetFileBesideProject(context.folders.projectFile, file);
-    if (!PathExists(beside)) {
+    if (!PathExists(beside, &context.listings)) {
         return false;
     }
     source.m_szPath = Concat(beside, path.substr(file.size()));

@@ -5,6 +5,7 @@
 #include "host/sibling_modules.h"
 #include "media/media_source_table.h"
 #include "media/relinker.h"
+#include "platform/folder_cache.h"
 #include "project/project_state.h"
 
 namespace orvi {
@@ -16,7 +17,7 @@ struct MediaFolders {
     Text projectFile;  ///< missing media are looked for beside it
 };
 
-/// What the work on a project's files draws on. It owns nothing and lives for one operation.
+/// What the work on a project's files draws on. It owns only a cache and lives for one operation.
 struct MediaContext {
     const HostLink& host;
     SiblingModules& modules;
@@ -24,6 +25,7 @@ struct MediaContext {
     const MediaFolders& folders;
     MediaSourceTable& sources;
     Relinker& relinker;
+    mutable FolderCache listings{};  ///< so that many missing files do not each read their folder
 
     bool IsPacked() const { return state.traits.IsPacked(); }
     MediaLibrary& Library() const { return state.project.m_library; }
