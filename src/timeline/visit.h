@@ -14,4 +14,13 @@ decltype(auto) Visit(Object& object, Operation&& operation) {
     return std::visit(std::forward<Operation>(operation), object);
 }
 
+/// One operation made of a lambda for each kind.
+template <class... Operations>
+struct Overloaded : Operations... {
+    using Operations::operator()...;
+};
+
+template <class... Operations>
+Overloaded(Operations...) -> Overloaded<Operations...>;
+
 }  // namespace orvi
