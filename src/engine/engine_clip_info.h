@@ -58,4 +58,10 @@ Block* UserDataOf(const ENGINE_CLIP_INFO& info) {
     return info.dwUserDataSize == sizeof(Block) ? static_cast<Block*>(info.pUserData) : nullptr;
 }
 
+/// The beginning of the record's user data when that is large enough for a `Block`, else null.
+template <class Block>
+const Block* UserDataBeginning(const ENGINE_CLIP_INFO& info) {
+    return info.dwUserDataSize >= sizeof(Block) ? static_cast<const Block*>(info.pUserData) : nullptr;
+}
+
 }  // namespace orvi

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/name.h"
 #include "base/text.h"
 #include "engine/build_context.h"
 #include "engine/clip_insertion.h"
@@ -10,7 +11,7 @@ namespace orvi {
 
 /// A stored clip keeps its volume keys in an effect of this identifier, under a parameter of this name.
 inline constexpr TextView kVolumeEffectId = u"HOV_PLUGIN.DLL\\DSP_AU_VolumeAdj";
-inline constexpr TextView kVolumeKeysParam = u"KEYFRAME";
+inline constexpr Name kVolumeKeysParam = u"KEYFRAME";
 
 /// Writes the volume keys of a clip that is in the engine. Each envelope numbers its keys from 0.
 class VolumeEnvelope {

@@ -49,6 +49,14 @@ Text SpelledAsOnDisk(TextView path, FolderCache* cache) {
     return native.empty() ? Text(path) : FromNative(native);
 }
 
+std::optional<Text> ExistingPath(TextView path) {
+    const Located located = Locate(path);
+    if (!located.status) {
+        return std::nullopt;
+    }
+    return path.starts_with(u'/') ? FromNative(located.path) : Text(path);
+}
+
 bool PathExists(TextView path, FolderCache* cache) {
     return Locate(path, cache).status.has_value();
 }

@@ -20,6 +20,9 @@ std::string NativePath(TextView path, FolderCache* cache = nullptr);
 /// A path that begins with '/' in the spelling that opens; any other path as it is.
 Text SpelledAsOnDisk(TextView path, FolderCache* cache = nullptr);
 
+/// The same for a path that exists, at the cost of one look; nothing for any other.
+std::optional<Text> ExistingPath(TextView path);
+
 /// True for a file or a folder.
 bool PathExists(TextView path, FolderCache* cache = nullptr);
 bool IsFolder(TextView path, FolderCache* cache = nullptr);

@@ -113,4 +113,11 @@ struct TransitionGroup {
     }
 };
 
+/// The two transitions of a block, or of its `common` part.
+template <class Block, class Owner = Block>
+inline constexpr Key<Block> kTransitionRows[2] = {
+    {kPreTransitionGroup, {}, TransitionGroup<&Owner::preTransition>()},
+    {kPostTransitionGroup, {}, TransitionGroup<&Owner::postTransition>()},
+};
+
 }  // namespace orvi

@@ -11,7 +11,7 @@ void ReadIsCustom(Data& data, const KeyInput& input) {
     data.bIsCustom = EqualsNoCase(input.Value(), BoolText(true)) ? 1 : 0;
 }
 
-constexpr Key<Data> kTransitionRows[] = {
+constexpr Key<Data> kGroupRows[] = {
     {u"ORVI_USERDATA_TRANS_ISCUSTOM", kTypeString, ReadIsCustom, Flag<&Data::bIsCustom>::Write},
     {u"ORVI_USERDATA_TRANS_ALIAS", kTypeString, Field<&Data::szAlias>()},
     {u"ORVI_USERDATA_TRANS_TEMPLATE_TYPE", kTypeUInt, Field<&Data::nTemplateType>()},
@@ -21,7 +21,7 @@ constexpr Key<Data> kTransitionRows[] = {
     {u"ORVI_USERDATA_TRANS_PARENT_TEMPLATE_KEY", kTypeString, Field<&Data::szParentTemplateKey>()},
 };
 
-constexpr KeyTable<Data> kTransitionKeys(kTransitionRows);
+constexpr KeyTable<Data> kTransitionKeys(kGroupRows);
 
 }  // namespace
 
