@@ -38,9 +38,14 @@ FxKeys BuildFxKeys(std::span<const ORVI_PARAM_EX> params, ValueRules rules, Clip
     for (std::size_t index = 0; index < params.size(); ++index) {
         const std::vector<ORVI_LINEAR_EX>& frames = params[index].m_keys;
         const EngineParamType type = ParamTypeFromName(params[index].m_szValueType);
-        for (std::size_t key = 0; key < std::min(frames.size(), result.keys.size()); ++key) {
-            result.keys[key].cnsTime = frames[key].m_cnsTime;
-            result.keys[key].pParams[index] = ParseParamValue(type, frames[key], rules, arena);
+        for (std::size_t key = 0; key < result.keys.size(); ++key) {
+            _FX_PARAM& value = result.keys[key].pParams[index];
+            if (key < frames.size()) {
+                result.keys[key].cnsTime = frames[key].m_cnsTime;
+                value = ParseParamValue(type, frames[key], rules, arena);
+            } else {
+                value.ParamType = type;  // A save takes the parameter's type from its last key.
+            }
         }
     }
     for (const ENGINE_FX_KEY& key : result.keys) {

@@ -24,7 +24,7 @@ struct FxKeys {
 FxKeys MakeFxKeys(std::size_t keyCount, std::size_t paramCount, ClipArena& arena);
 
 /// One key for each key frame of the first parameter, at the time that the last parameter gives it. A value
-/// without a key frame is zero. In every key, `added` follows the values of `params`.
+/// without a key frame is zero and not valid. In every key, `added` follows the values of `params`.
 FxKeys BuildFxKeys(std::span<const ORVI_PARAM_EX> params, ValueRules rules, ClipArena& arena,
                    std::span<const _FX_PARAM> added = {});
 

@@ -66,7 +66,7 @@ HRESULT SetValue(IKelvoParamValue& target, const _FX_PARAM& param) {
         case EngineParamType::CharText:
             return target.SetCharText(value.pszText != nullptr ? value.pszText : "");
         case EngineParamType::WideText:
-            return target.SetWideText(value.pwszText);
+            return target.SetWideText(value.pwszText != nullptr ? value.pwszText : u"");
         case EngineParamType::Rect:
             return target.SetRect(&value.rect);
         case EngineParamType::LogFont:

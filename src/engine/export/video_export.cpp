@@ -40,7 +40,8 @@ void FillFileClip(BuildContext& context, const ORVI_CLIP_Video& clip, const ORVI
 }
 
 // Also stands in for a medium that is missing, with all that the host needs to bring it back.
-void FillColorClip(BuildContext& context, const ORVI_CLIP_Video& clip, const Text& path, CEngineClipInfo& record) {
+void FillColorClip(BuildContext& context, const ORVI_CLIP_Video& clip, const Text& path,
+                   CEngineClipInfo& record) {
     SetColorClip(record, context.Library().FindColorObject(LibraryIdOf(clip)), clip.m_szName);
     if (MarkMissingMedia(context, record, path)) {
         record.Object()->SetInt32(ClipAttr_OriginalUserDataType, clip.m_nUserDataType);
@@ -123,7 +124,10 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Video& clip, const Ex
     }
 
     ExportEffects(context, clip, record, UnknownEffects::Report);
-    PushTransitions(context, clip, info, target.track, TransitionKind::Video);
+    // A source of a collage lies on no track.
+    if (target.collage == nullptr) {
+        PushTransitions(context, clip, info, target.track, TransitionKind::Video);
+    }
     if (IKelvoClipAttributes* object = record.Object()) {
         ComponentsToEngine(context, clip, *object);
         AttributesToEngine(clip, *object);

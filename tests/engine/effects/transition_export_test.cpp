@@ -1,0 +1,82 @@
+#include "engine/effects/fx_fixture.h"
+#include "orvi/engine/transitions.h"
+
+namespace orvi::test {
+namespace {
+
+using standin::Calls;
+using testing::ElementsAre;
+
+const std::string kRamp = KeysXml("FLOAT", {"0", "0.5", "1"});
+
+using TransitionExport = FxTest;
+
+TEST_F(TransitionExport, VariantBecomesItsFamilyWithOneMoreParameter) {
+    const std::tuple<std::string, std::string, std::uint32_t> cases[] = {
+        {"HOV_PlugIn.dll\\DSP_TR_BlurUp", "HOV_PlugIn.dll\\DSP_TR_BlurLine", 0},
+        {"HOV_PlugIn.dll\\DSP_TR_WipeLeft", "HOV_PlugIn.dll\\DSP_TR_Wipe", 2},
+        {"HOV_PlugIn_2.dll\\DSP_TR_GridSliding", "HOV_PlugIn_2.dll\\DSP_TR_Grid", 5},
+        {"HOV_PlugIn.dll\\DSP_TR_WipeSoftRight", "HOV_PlugIn.dll\\DSP_TR_WipeSoft", 3},
+    };
+    for (const auto& [stored, family, variant] : cases) {
+        const ENGINE_TRANSITION_INFO& info = LoadVideo(PreTransitionXml(stored, kRamp)).PreTransition;
+        EXPECT_STREQ(info.FxID, family.c_str());
+        ASSERT_EQ(std::tuple(info.dwParamCount, info.dwKeyCount), std::tuple(2U, 3U)) << stored;
+        for (const Time key : {0, 1, 2}) {
+            const _FX_PARAM& added = info.pKeys[key].pParams[1];
+            EXPECT_EQ(std::tuple(info.pKeys[key].cnsTime, added.ParamType, added.Value.dwValue),
+                      std::tuple(key * kKeyDistance, EngineParamType::UInt, variant));
+        }
+    }
+}
+
+TEST_F(TransitionExport, OtherIdentifiersStayUnlessTheyDoNotSuitTheTrack) {
+    const struct {
+        bool isAudio;
+        std::string stored;
+        std::string params;
+        std::string expected;
+        std::uint32_t paramCount;
+    } cases[] = {
+        {false, "HOV_PlugIn.dll\\DSP_TR_WipeLeft", "", "HOV_PlugIn.dll\\DSP_TR_WipeLeft", 0},
+        {false, "HOV_PlugIn.dll\\DSP_TR_wipeleft", kRamp, "HOV_PlugIn.dll\\DSP_TR_wipeleft", 1},
+        {false, "HOV_PlugIn.dll\\DSP_TR_GridSliding", kRamp, "HOV_PlugIn.dll\\DSP_TR_GridSliding", 1},
+        {false, "HOV_PlugIn.dll\\DSP_TR_Wipe", KeysXml("INT", {}), "HOV_PlugIn.dll\\DSP_TR_Wipe", 0},
+        {false, "", kRamp, "HOV_PlugIn.dll\\DSP_TR_Fade", 1},
+        {true, "KELVO_AudTr_Smooth", kRamp, "KELVO_AudTr_Smooth", 1},
+        {true, "HOV_PlugIn.dll\\DSP_TR_Fade", kRamp, "KELVO_AudTr_LinearFade", 0},
+    };
+    for (const auto& each : cases) {
+        const std::string transition = PreTransitionXml(each.stored, each.params);
+        Load(each.isAudio ? TrackXml(kAudioTrack, ClipXml("AUDIO", kSong, 0, kSecond, "", transition))
+                          : TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, kSecond, "", transition)));
+        const ENGINE_TRANSITION_INFO& info =
+            each.isAudio ? InfoAt(0).audio.PreTransition : InfoAt(0).video.PreTransition;
+        EXPECT_STREQ(info.FxID, each.expected.c_str());
+        EXPECT_EQ(info.dwParamCount, each.paramCount) << each.stored;
+    }
+}
+
+TEST_F(TransitionExport, EngineSeesTheChainInOrder) {
+    LoadVideo(PreTransitionXml("plugin\\Fade", KeysXml("INT", {"7"})));
+    EXPECT_THAT(CallNames({"Transition.", "Param"}),
+                ElementsAre("Transition.SetState", "Transition.SetEffectId", "Transition.GetParamSet",
+                            "ParamSet.Init", "ParamSet.GetParamCount", "ParamSet.GetKey", "ParamKey.SetTime",
+                            "ParamKey.GetParam", "ParamValue.SetInt", "Transition.ApplyParamSet"));
+}
+
+TEST_F(TransitionExport, ClipGoesInWhateverBecomesOfItsTransition) {
+    EXPECT_EQ(LoadVideo(PreTransitionXml("plugin\\Fade", kRamp, 0)).PreTransition.FxID, nullptr);
+
+    LoadVideo(PreTransitionXml("plugin\\Fade", kRamp));
+    for (const std::string& call : CallNames({"Model.", "Timeline.", "Track.", "Transition.", "Param"})) {
+        Calls().Fail(call);
+        EXPECT_EQ(ViewOf(LoadVideo(PreTransitionXml("plugin\\Fade", kRamp)).pwszFileName), film) << call;
+        Calls().Recover();
+    }
+    Calls().Withhold(IKelvoEditModel::kIid);
+    EXPECT_EQ(LoadVideo(PreTransitionXml("plugin\\Fade", kRamp)).PreTransition.FxID, nullptr);
+}
+
+}  // namespace
+}  // namespace orvi::test
