@@ -43,11 +43,20 @@ std::optional<Text> RelinkMedium(Relinker& relinker, HostCallbackCode code, Text
     return relinked;
 }
 
+std::optional<Text> LocateIfMissing(Relinker& relinker, TextView path) {
+    if (!IsFullFilePath(path) || PathExists(path)) {
+        return std::nullopt;
+    }
+    Text located = relinker.LocateMissingFile(path);
+    return located.empty() ? std::nullopt : std::optional(std::move(located));
+}
+
 Text RelocateFileReference(MediaContext& context, TextView path) {
     context.relinker.LeaveCollectFolder();
     Text relocated;
     if (!path.empty()) {
-        relocated = context.IsPacked() ? CollectFile(context, path) : UnderBaseFolder(context, NormalizeSeparators(path));
+        relocated = context.IsPacked() ? CollectFile(context, path)
+                                       : UnderBaseFolder(context, NormalizeSeparators(path));
     }
     context.relinker.LeaveCollectFolder();
     return relocated;

@@ -12,6 +12,9 @@ namespace orvi {
 /// the title number of a multi-program file; the new path has it again.
 std::optional<Text> RelinkMedium(Relinker& relinker, HostCallbackCode code, TextView path);
 
+/// Where the host says that a missing file is; nothing when it is not missing or stays so.
+std::optional<Text> LocateIfMissing(Relinker& relinker, TextView path);
+
 /// The new path of a file of a 3D template or a theme; empty when the host declines to pack it.
 Text RelocateFileReference(MediaContext& context, TextView path);
 

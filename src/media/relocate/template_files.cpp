@@ -6,13 +6,12 @@
 #include "base/base64.h"
 #include "base/task_memory.h"
 #include "media/relink/base_folder.h"
+#include "media/relink/file_reference.h"
 #include "media/scripts/module_data.h"
 #include "media/scripts/slide_show_media.h"
 #include "media/scripts/template_media.h"
 #include "orvi/engine/user_data.h"
-#include "platform/file_system.h"
 #include "platform/path.h"
-#include "project/media_path.h"
 
 namespace orvi {
 namespace {
@@ -37,7 +36,8 @@ bool IsTitleOrParticle(const ORVI_CLIP_Template& clip) {
 template <class Treat>
 void ForEachFile(ORVI_CLIP_EXTRA_DATA_EX& block, Treat treat) {
     for (ORVI_PARAM_EX& param : block.m_params) {
-        if ((param.m_szName == kOriginalFileNameKey || param.m_szName == kEntryPathKey) && !param.m_szValue.empty()) {
+        if ((param.m_szName == kOriginalFileNameKey || param.m_szName == kEntryPathKey) &&
+            !param.m_szValue.empty()) {
             treat(param.m_szValue);
         }
     }
@@ -49,19 +49,11 @@ void RelinkSlideShow(MediaContext& context, ORVI_CLIP_EXTRA_DATA_EX& block, Text
     if (script == nullptr || size == nullptr) {
         return;
     }
-    if (const std::optional<Bytes> relinked = RelinkSlideShowMedia(context, Base64Decode(script->m_szValue), folder)) {
+    if (const std::optional<Bytes> relinked =
+            RelinkSlideShowMedia(context, Base64Decode(script->m_szValue), folder)) {
         script->m_szValue = Base64Encode(*relinked);
         size->SetUIntValue(static_cast<std::uint32_t>(relinked->size()));
     }
-}
-
-/// Where the host says that a missing file is; nothing when it is not missing or stays so.
-std::optional<Text> LocateIfMissing(Relinker& relinker, TextView path) {
-    if (!IsFullFilePath(path) || PathExists(path)) {
-        return std::nullopt;
-    }
-    Text located = relinker.LocateMissingFile(path);
-    return located.empty() ? std::nullopt : std::optional(std::move(located));
 }
 
 /// Takes whatever a walk has left: nothing, when the module refused the script.
@@ -155,7 +147,8 @@ bool RelocateTemplateFiles(MediaContext& context, ORVI_CLIP_Template& clip) {
         return RelocateStyleFiles(context, clip);
     }
     if (IsTitleOrParticle(clip) && context.state.traits.since0500) {
-        TakeScript(clip, RelocateTemplateMedia(context, clip.m_script, RegisterImages::No, &clip.m_szSubFolderPath));
+        TakeScript(clip,
+                   RelocateTemplateMedia(context, clip.m_script, RegisterImages::No, &clip.m_szSubFolderPath));
     }
     return true;
 }
@@ -189,7 +182,8 @@ void FixUpTemplateFiles(MediaContext& context, ORVI_CLIP_Template& clip) {
     if (IsStyle(clip)) {
         ValidateStyleFiles(context, clip);
     } else if (IsTitleOrParticle(clip)) {
-        TakeScriptIfRewritten(clip, RelinkTemplateMediaForProject(context, clip.m_script, clip.m_szSubFolderPath));
+        TakeScriptIfRewritten(clip,
+                              RelinkTemplateMediaForProject(context, clip.m_script, clip.m_szSubFolderPath));
     }
 }
 
