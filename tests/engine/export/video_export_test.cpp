@@ -1,5 +1,7 @@
 #include "base/unicode.h"
 #include "engine/export/export_fixture.h"
+#include "platform/file_system.h"
+#include "platform/path.h"
 
 namespace orvi::test {
 namespace {
@@ -18,15 +20,17 @@ protected:
 };
 
 TEST_F(VideoExport, FileClipFillsItsRecord) {
-    LoadClip(kFilm, R"( NAME="Beach" MARKID="7" ISMOTIONPIC="1" PANOVISIONMODE="1" PIPPARAMSIZE="3" PIPPARAM="AQID")" +
-                        RangeXml("MEDIA", 10, 50) + RangeXml("SCENE", 5, 90));
+    LoadClip(kFilm,
+             R"( NAME="Beach" MARKID="7" ISMOTIONPIC="1" PANOVISIONMODE="1" PIPPARAMSIZE="3" PIPPARAM="AQID")" +
+                 RangeXml("MEDIA", 10, 50) + RangeXml("SCENE", 5, 90));
 
     EXPECT_EQ(InfoAt(0).dwClipType, TYPE_MASTER_VIDEO);
     EXPECT_EQ(InfoAt(0).bValid, 1U);
     EXPECT_EQ(InfoAt(0).cnsTLEnd, 4 * kSecond);
     EXPECT_EQ(ViewOf(Video().pwszFileName), film);
-    EXPECT_THAT((std::vector{Video().cnsInPoint, Video().cnsOutPoint, Video().cnsSceneBegin, Video().cnsSceneEnd}),
-                ElementsAre(10, 50, 5, 90));
+    EXPECT_THAT(
+        (std::vector{Video().cnsInPoint, Video().cnsOutPoint, Video().cnsSceneBegin, Video().cnsSceneEnd}),
+        ElementsAre(10, 50, 5, 90));
     EXPECT_THAT((std::vector{Video().dwPanoVisionMode, Video().dwPanoParamA, Video().dwPanoParamB}),
                 ElementsAre(1, 100, 50));
     EXPECT_THAT(ToBytes(ViewOf(Video().pPipBuffer, Video().dwPipBufferSize)), ElementsAre(1, 2, 3));
@@ -42,9 +46,12 @@ TEST_F(VideoExport, FileClipFillsItsRecord) {
 TEST_F(VideoExport, StretchModeIsComparedWithCaseAndDefaultsByKind) {
     using enum EngineStretchMode;
     const std::tuple<int, const char*, EngineStretchMode> cases[] = {
-        {kFilm, "crop", Stretch},     {kPhoto, "stretch", PreserveAspectRatio},
-        {kPhoto, "STRETCH", Stretch}, {kFilm, "PRESERVEASPECTRATIO_NOLETTERBOX", PreserveAspectRatioNoLetterbox},
-        {kFilm, "CROP", Crop},        {kFilm, "PANOSTRETCH", PanoStretch},
+        {kFilm, "crop", Stretch},
+        {kPhoto, "stretch", PreserveAspectRatio},
+        {kPhoto, "STRETCH", Stretch},
+        {kFilm, "PRESERVEASPECTRATIO_NOLETTERBOX", PreserveAspectRatioNoLetterbox},
+        {kFilm, "CROP", Crop},
+        {kFilm, "PANOSTRETCH", PanoStretch},
     };
     for (const auto& [medium, text, mode] : cases) {
         LoadClip(medium, AttributeXml("STRETCHMODE", text));
@@ -86,7 +93,8 @@ TEST_F(VideoExport, ColorObjectGivesAColorClip) {
 TEST_F(VideoExport, MissingOrRefusedMediumLeavesAMarkedBlackClip) {
     const Text gone = host.sandbox.Path("gone.mp4");
     project.library += VideoObjectXml(5, gone);
-    const std::tuple<int, std::uint32_t, Text> cases[] = {{5, 1, gone}, {kFilm, 0, film}, {kNotInLibrary, 1, u""}};
+    const std::tuple<int, std::uint32_t, Text> cases[] = {
+        {5, 1, gone}, {kFilm, 0, film}, {kNotInLibrary, 1, u""}};
     for (const auto& [medium, answer, path] : cases) {
         SCOPED_TRACE(medium);
         host.Answer(HostCallback_LocateFile, answer);
@@ -137,7 +145,8 @@ TEST_F(VideoExport, AspectComesFromTheMediumOnlyWhereTheEngineCannotTellIt) {
     };
     for (const Case& c : cases) {
         project.version = c.version;
-        standin::Media().Describe(film, {.types = {MediaKind_Video, 10, c.videoSubtype, 30}, .rotation = c.rotation});
+        standin::Media().Describe(film,
+                                  {.types = {MediaKind_Video, 10, c.videoSubtype, 30}, .rotation = c.rotation});
         standin::Media().applyRotation = c.applyRotation;
         LoadClip(kFilm, "", ExtraDataXml(""));
         EXPECT_EQ(std::pair(Video().AspectRatioX, Video().AspectRatioY), c.aspect) << &c - cases;
@@ -162,6 +171,26 @@ TEST_F(VideoExport, PhotoPlaysItsEarlierCopyOnlyWhileItAsksForCorrections) {
     }
 }
 
+TEST_F(VideoExport, AbsentImageOfALaterTimelineIsTakenFromItsReferenceVideoAndCanBeCorrected) {
+    host->SetSlideShowPath(Text(DriveAndFolderOf(host.sandbox.Write("work/keep"))).c_str());
+    project.library = ImageObjectXml(0, u"ORVI://FakeImage//absent.png");
+    const std::string track =
+        TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, 10, AttributeXml("REFVIDEOPATH", film), ExtraDataXml("")));
+    project.title = TimelineXml(1, track);
+    Load(track);
+
+    const standin::Clip& later = host.engine.ClipAt(0, 0, 1);
+    const Text frame(ViewOf(later.Info().video.pwszFileName));
+    EXPECT_EQ(ViewOf(Video().pwszFileName), u"absent.png");
+    EXPECT_TRUE(IsFile(frame) && HasExtension(frame, u".jpeg"));
+    EXPECT_EQ(ReadField(later.UserData<VideoUserData>()->szOriginalFileName), film);
+
+    project.library = ImageObjectXml(0, frame);
+    LoadClip(0, "", ExtraDataXml(ParamXml("ORVI_VIDEO_USERDATA_AUTO_FIX_FLAG", "2", "INT")));
+    EXPECT_THAT(ToUtf8(ViewOf(Video().pwszFileName)), testing::HasSubstr("_Clean"));
+    EXPECT_EQ(ReadField(UserData().szOriginalFileName), frame);
+}
+
 TEST_F(VideoExport, UnknownEffectsAreReportedAndTheOthersKeepTheirOrder) {
     modules.MakeEffectUnknown("b");
     modules.MakeEffectUnknown("d");
@@ -183,13 +212,15 @@ TEST_F(VideoExport, TransitionThatLeftItsEndOfTheClipIsDropped) {
 TEST_F(VideoExport, EngineSeesOneClipInOrder) {
     host.Answer(HostCallback_LocateFile, 0);
     LoadClip(kFilm, "",
-             ExtraDataXml(ParamXml("ORVI_VIDEO_USERDATA_SPEED", "2", "FLOAT")) + TransitionXml("PRE", 0, kSecond) +
+             ExtraDataXml(ParamXml("ORVI_VIDEO_USERDATA_SPEED", "2", "FLOAT")) +
+                 TransitionXml("PRE", 0, kSecond) +
                  ElementXml("EXTEND_PROPERTY", R"(ID="2" NAME="LensCorrection")"));
 
-    EXPECT_THAT(CallNames({"Attributes.Set", "Track.Create", "TimeWarp.AddKey", "InsertClip"}),
-                ElementsAre("Attributes.SetInt32", "Attributes.SetString", "Attributes.SetInt32",
-                            "Track.CreateTransition", "Attributes.SetComponent", "TimeWarp.AddKey", "TimeWarp.AddKey",
-                            "Attributes.SetComponent", "Attributes.SetClipInfo", "InsertClip"));
+    EXPECT_THAT(
+        CallNames({"Attributes.Set", "Track.Create", "TimeWarp.AddKey", "InsertClip"}),
+        ElementsAre("Attributes.SetInt32", "Attributes.SetString", "Attributes.SetInt32",
+                    "Track.CreateTransition", "Attributes.SetComponent", "TimeWarp.AddKey", "TimeWarp.AddKey",
+                    "Attributes.SetComponent", "Attributes.SetClipInfo", "InsertClip"));
 }
 
 TEST_F(VideoExport, ColorGradingNeedsItsFlagAndItsFile) {
