@@ -44,6 +44,25 @@ TEST_F(EffectExport, EffectClipKeepsItsFlagsAndItsKeys) {
     EXPECT_THAT(saved.Values(path + "PARAM/LINEAR/@VALID"), ElementsAre("1", "0"));
 }
 
+TEST_F(EffectExport, PlugInTemplateKeepsItsModuleEffectAndTransitionThroughASave) {
+    const Text module =
+        modules.InstallTemplatePlugIn("titles/a.dll", MakeGuid("11111111-2222-3333-4444-555555555555"));
+    const std::string children = EffectXml("glow", ParamsXml({"7"})) +
+                                 PreTransitionXml("wipe", ParamsXml({"8"})) +
+                                 ExtraDataXml(ParamXml("ORVI_3RDPARTY_TEMPLATE_USERDATA_SIGNATURE",
+                                                       "11111111-2222-3333-4444-555555555555"));
+    Load(TrackXml(kVideoTrack, ClipXml("3rdTEMPLATE", 0, 0, kSecond, "", children)));
+
+    ASSERT_EQ(host.LoadText(host.SaveText()), S_OK);
+
+    ASSERT_EQ(InfoAt(0).dwClipType, TYPE_3RDPARTY_TEMPLATE);
+    const TemplateClipPart& part = InfoAt(0).templ;
+    EXPECT_EQ(ViewOf(part.pwszModuleName), module);
+    ASSERT_EQ(std::tuple(part.dwEffectCount, part.PreTransition.dwKeyCount), std::tuple(1U, 2U));
+    EXPECT_THAT(NumbersOf(*part.pEffects, 1), ElementsAre(7));
+    EXPECT_THAT(NumbersOf(part.PreTransition, 1), ElementsAre(8));
+}
+
 TEST_F(EffectExport, ParametersThatThePlugInGainedGetItsDefaultsInEveryKey) {
     std::array<std::uint8_t, 200> oversized{};
     oversized.fill(7);
