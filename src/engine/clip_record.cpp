@@ -23,8 +23,8 @@ enum class ClipEnd { Begin, End };
 
 template <class Info>
 auto* TransitionAt(Info& info, ClipEnd end) {
-    std::conditional_t<std::is_const_v<Info>, const ENGINE_TRANSITION_INFO, ENGINE_TRANSITION_INFO>* transition =
-        nullptr;
+    std::conditional_t<std::is_const_v<Info>, const ENGINE_TRANSITION_INFO, ENGINE_TRANSITION_INFO>*
+        transition = nullptr;
     VisitPart(info, [&](auto& part) {
         if constexpr (requires { part.PreTransition; }) {
             transition = end == ClipEnd::Begin ? &part.PreTransition : &part.PostTransition;
@@ -81,8 +81,9 @@ const char16_t* MediaFileOf(const ENGINE_CLIP_INFO& info) {
 }
 
 bool IsColorRecord(const ENGINE_CLIP_INFO& info) {
+    const char16_t* file = MediaFileOf(info);
     return info.dwClipType == TYPE_MASTER_VIDEO &&
-           (info.video.pwszFileName == nullptr || IsColorName(info.video.pwszFileName));
+           (file == nullptr || file == kBlackColorName || IsColorName(file));
 }
 
 ENGINE_TRANSITION_INFO* PreTransitionOf(ENGINE_CLIP_INFO& info) {

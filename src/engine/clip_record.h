@@ -53,7 +53,10 @@ bool IsClipTimeValid(const ENGINE_CLIP_INFO& info);
 /// The file of a video, audio or SmartSound record, or null.
 const char16_t* MediaFileOf(const ENGINE_CLIP_INFO& info);
 
-/// True for a video record without a file, or whose file name has exactly the form "RGB(255,128,0)".
+/// What the black clip is called that stands in for a missing medium.
+inline constexpr TextView kBlackColorName = u"0,0,0";
+
+/// True for a video record without a file, or whose file name is that or has exactly the form "RGB(255,128,0)".
 bool IsColorRecord(const ENGINE_CLIP_INFO& info);
 
 /// Null for a kind without transitions. A clip has the transition only when its `FxID` is set.

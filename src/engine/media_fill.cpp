@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::int32_t kUnknownAspect = -1;
 constexpr std::uint32_t kVideoSubtypeWithoutAspect = 8;
-constexpr TextView kBlackAlias = u"0,0,0";
 
 constexpr std::int32_t kPanoVisionOn = 1;
 constexpr std::uint32_t kPanoParamA = 100;
@@ -38,7 +37,7 @@ void SetColorClip(CEngineClipInfo& record, const CORVIColorObject* color, TextVi
     info.video.dwColor = color != nullptr ? color->m_dwColor : 0;
     if (auto* userData = UserDataOf<VideoUserData>(info)) {
         userData->dwType = EngineUserDataType::Color;
-        WriteField(userData->szAlias, color != nullptr ? name : kBlackAlias);
+        WriteField(userData->szAlias, color != nullptr ? name : kBlackColorName);
     }
 }
 
@@ -72,8 +71,8 @@ void RememberOriginalFile(ENGINE_CLIP_INFO& info) {
 }
 
 EngineStretchMode ChooseStretchMode(TextView text, std::uint32_t mediaKind) {
-    return StretchModeFromText(text).value_or(mediaKind == MediaKind_Image ? EngineStretchMode::PreserveAspectRatio
-                                                                           : EngineStretchMode::Stretch);
+    return StretchModeFromText(text).value_or(
+        mediaKind == MediaKind_Image ? EngineStretchMode::PreserveAspectRatio : EngineStretchMode::Stretch);
 }
 
 void SetPanoVisionMode(VideoClipPart& video, std::int32_t mode) {
@@ -85,7 +84,8 @@ void SetPanoVisionMode(VideoClipPart& video, std::int32_t mode) {
 }
 
 void SetAspectFromSource(VideoClipPart& video, const ORVI_MEDIA_SOURCE& source) {
-    if (source.m_types.dwKind == MediaKind_Video && source.m_types.dwVideoSubtype == kVideoSubtypeWithoutAspect) {
+    if (source.m_types.dwKind == MediaKind_Video &&
+        source.m_types.dwVideoSubtype == kVideoSubtypeWithoutAspect) {
         video.AspectRatioX = static_cast<std::int32_t>(source.m_aspect.x);
         video.AspectRatioY = static_cast<std::int32_t>(source.m_aspect.y);
     }
@@ -93,7 +93,8 @@ void SetAspectFromSource(VideoClipPart& video, const ORVI_MEDIA_SOURCE& source) 
 
 ImageCorrections ImageCorrectionsOf(const ENGINE_CLIP_INFO& info) {
     ImageCorrections corrections;
-    if (const auto keys = SpanOf(info.video.pPrismwardenKeys, info.video.dwPrismwardenKeyCount); !keys.empty()) {
+    if (const auto keys = SpanOf(info.video.pPrismwardenKeys, info.video.dwPrismwardenKeyCount);
+        !keys.empty()) {
         corrections.enhanceMode = static_cast<std::uint32_t>(keys.front().nMode);
         corrections.strength = keys.front().fStrength;
     }

@@ -20,7 +20,7 @@ namespace orvi {
 namespace {
 
 /// What reading a file leaves beside the project state: the storyboard of a binary project.
-using Storyboard = std::optional<WorkFile>;
+using Storyboard = std::optional<WorkFolder>;
 
 Storyboard ReadFile(Workspace& work, TextView path) {
     const FileReadResult result = ReadProjectFile(work.state, work.host, path);

@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "platform/file_system.h"
+#include "platform/path.h"
 
 namespace orvi {
 
@@ -17,6 +18,20 @@ Text FirstFreeName(TextView stem, TextView extension, Numbering numbering,
         name = Concat(stem, spaced ? u" (" : u"(", DecimalText(number), u")", extension);
     }
     return name;
+}
+
+std::optional<Text> MakeNewPrivateFolder(TextView parent, TextView name) {
+    const Text prefix = WithTrailingSeparator(parent);
+    if (prefix.empty() || !MakeFolderWithParents(prefix)) {
+        return std::nullopt;
+    }
+    bool made = false;
+    const auto isTaken = [&made](TextView path) {
+        made = MakePrivateFolder(path);
+        return !made && IsPathTaken(path);
+    };
+    Text folder = FirstFreeName(ConcatPath(prefix, name), {}, Numbering::FromZero, isTaken);
+    return made ? std::optional(std::move(folder)) : std::nullopt;
 }
 
 }  // namespace orvi

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "base/text.h"
 
@@ -18,5 +19,9 @@ bool IsPathTaken(TextView path);
 /// The first of `stem` + number + `extension` that is not taken.
 Text FirstFreeName(TextView stem, TextView extension, Numbering numbering,
                    const std::function<bool(TextView)>& isTaken = IsPathTaken);
+
+/// Makes a folder in `parent` that did not exist before, so that nobody else has put anything into it. Its name
+/// is numbered until it is free.
+std::optional<Text> MakeNewPrivateFolder(TextView parent, TextView name);
 
 }  // namespace orvi

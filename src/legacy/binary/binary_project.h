@@ -2,15 +2,16 @@
 #pragma once
 
 #include "engine/build_context.h"
-#include "legacy/binary/work_file.h"
+#include "legacy/binary/work_folder.h"
 #include "media/media_context.h"
 
 namespace orvi {
 
-/// Reports the project's information, turns its library into media sources, and sets its storyboard aside.
-WorkFile SplitLegacyProject(MediaContext& context, TextView path);
+/// Reports the project's information, turns its library into media sources, and sets its storyboard aside in
+/// the folder that it returns.
+WorkFolder SplitLegacyProject(MediaContext& context, TextView path);
 
 /// Checks the media and builds the storyboard into the selected engine timeline.
-void ImportLegacyStoryboardFile(BuildContext& context, const WorkFile& storyboard);
+void ImportLegacyStoryboardFile(BuildContext& context, const WorkFolder& folder);
 
 }  // namespace orvi

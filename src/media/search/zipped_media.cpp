@@ -29,22 +29,6 @@ bool IsSafeItemName(TextView name) {
            !FileNameOf(name).empty() && Concat(u"\\", PathKey(name), u"\\").find(u"\\..\\") == Text::npos;
 }
 
-/// A folder that did not exist before, so that nobody else has put anything into it.
-std::optional<Text> MakeExtractionFolder(TextView archive) {
-    const Text temporary = WithTrailingSeparator(TemporaryFolder());
-    if (!MakeFolderWithParents(temporary)) {
-        return std::nullopt;
-    }
-    bool made = false;
-    const auto isTaken = [&made](TextView path) {
-        made = MakePrivateFolder(path);
-        return !made && IsPathTaken(path);
-    };
-    Text folder =
-        FirstFreeName(ConcatPath(temporary, SplitPath(archive).stem), {}, Numbering::FromZero, isTaken);
-    return made ? std::optional(std::move(folder)) : std::nullopt;
-}
-
 /// Deletes a folder with its contents, or as much of them as it can. A link is deleted, never followed.
 void DeleteFolderTree(TextView path) {
     if (IsLink(path) || !IsFolder(path)) {
@@ -76,7 +60,8 @@ Text ZippedMedia::Resolve(TextView path) {
 
 void ZippedMedia::ExtractZipToTemp(TextView archive) {
     ZipReader reader(archive);
-    const std::optional<Text> folder = reader ? MakeExtractionFolder(archive) : std::nullopt;
+    const std::optional<Text> folder =
+        reader ? MakeNewPrivateFolder(TemporaryFolder(), SplitPath(archive).stem) : std::nullopt;
     if (!folder) {
         return;
     }

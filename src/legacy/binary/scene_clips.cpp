@@ -1,0 +1,124 @@
+// The picture and the effect of a scene.
+#include <algorithm>
+
+#include "base/format.h"
+#include "engine/clip_record.h"
+#include "engine/effects/plug_in_params.h"
+#include "engine/media_fill.h"
+#include "engine/user_data/defaults.h"
+#include "legacy/binary/effect_names.h"
+#include "legacy/binary/storyboard_clips.h"
+#include "platform/code_page.h"
+#include "platform/path.h"
+
+namespace orvi {
+namespace {
+
+constexpr std::int32_t kColorAdjustEffect = 520;
+
+Time PlayingTimeOf(const LegacySceneRecord& scene) {
+    return AtSceneSpeed(scene, SaturatingSubtract(scene.m_cnsOutPoint, scene.m_cnsInPoint));
+}
+
+Text ColorFileName(std::uint32_t color) {
+    constexpr std::uint32_t kChannel = 0xFF;
+    return Format(u"RGB({},{},{})", (color >> 16) & kChannel, (color >> 8) & kChannel, color & kChannel);
+}
+
+ENGINE_EFFECT_INFO DefaultEffect(const StoryboardBuild& build, TextView effectId, ClipArena& arena) {
+    ENGINE_EFFECT_INFO effect = GetEffectDefaultParams(build.context.media.modules, effectId, arena);
+    // Without a plug-in host there are no defaults, but the effect must still be known by its name.
+    if (effect.FxID == nullptr) {
+        effect.FxID = arena.CopyText(WideToAnsi(effectId));
+    }
+    return effect;
+}
+
+void TrimLegacyVideoToMedia(VideoClipPart& video, const LegacySceneRecord& scene, Time duration) {
+    const Time sceneLength = SaturatingSubtract(video.cnsSceneEnd, video.cnsSceneBegin);
+    if (sceneLength > duration) {
+        video.cnsSceneBegin = 0;
+        video.cnsSceneEnd = duration;
+        if (video.cnsOutPoint > duration) {
+            video.cnsInPoint = std::max<Time>(0, SaturatingSubtract(duration, PlayingTimeOf(scene)));
+            video.cnsOutPoint = duration;
+        }
+    } else if (video.cnsSceneEnd > duration) {
+        video.cnsSceneBegin = SaturatingSubtract(duration, sceneLength);
+        video.cnsSceneEnd = duration;
+    }
+}
+
+void SetSceneFile(MediaContext& context, const LegacySceneRecord& scene, CEngineClipInfo& record) {
+    VideoClipPart& video = record.Info().video;
+    const LegacyMedium medium = CheckLegacyMediaPath(context, scene.m_szPath);
+    if (medium.path.empty()) {
+        video.pwszFileName = record.Arena().CopyText(kBlackColorName);
+        return;
+    }
+
+    video.pwszFileName = record.Arena().CopyText(medium.path);
+    video.cnsInPoint = scene.m_cnsInPoint;
+    video.cnsOutPoint = scene.m_cnsOutPoint;
+    video.cnsSceneBegin = scene.m_cnsSceneBegin;
+    video.cnsSceneEnd = scene.m_cnsSceneEnd;
+    if (medium.relinkedDuration) {
+        TrimLegacyVideoToMedia(video, scene, *medium.relinkedDuration);
+    } else if (AnnounceMedium(context, medium.path).dwKind != MediaKind_Video) {
+        video.StretchMode = EngineStretchMode::PreserveAspectRatio;
+    }
+}
+
+void PushLegacySceneVideo(StoryboardBuild& build, const LegacySceneRecord& scene) {
+    const Time begin = build.nextSceneBegin;
+    build.nextSceneBegin = SaturatingAdd(begin, PlayingTimeOf(scene));
+    CEngineClipInfo record(build.context.Classes(), TYPE_MASTER_VIDEO, begin, build.nextSceneBegin);
+    ENGINE_CLIP_INFO& info = record.Info();
+
+    if (scene.m_dwKind == LegacySceneRecord::kColorKind) {
+        info.video.dwColor = scene.m_dwColor;
+        info.video.pwszFileName = record.Arena().CopyText(ColorFileName(scene.m_dwColor));
+    } else if (!scene.m_szPath.empty()) {
+        SetSceneFile(build.context.media, scene, record);
+    }
+
+    VideoUserData& userData = InitVideoUserData(record, EngineUserDataType::Video);
+    WriteField(userData.szAlias, FileNameOf(ViewOf(info.video.pwszFileName)));
+    RememberOriginalFile(info);
+
+    if (scene.Has(LegacyScene_ColorAdjust) && scene.m_nEffect == kColorAdjustEffect) {
+        const auto effects = record.Arena().MakeArray<ENGINE_EFFECT_INFO>(1);
+        effects.front() = DefaultEffect(build, LegacyVideoEffectName(kColorAdjustEffect), record.Arena());
+        SetEffects(info, effects);
+    }
+
+    build.Append(record, build.mainVideo);
+    PushLegacySceneAudio(build, scene, info);
+}
+
+void PushLegacySceneEffect(StoryboardBuild& build, const LegacySceneRecord& scene, Time sceneBegin) {
+    const Time begin = build.StartAfterLastClip(build.effect, sceneBegin);
+    const Time end = SaturatingAdd(sceneBegin, scene.m_cnsEffectEnd);
+    const Text effectId = LegacyVideoEffectName(scene.m_nEffect);
+    if (end < begin || effectId.empty()) {
+        return;
+    }
+    CEngineClipInfo record(build.context.Classes(), TYPE_EFFECT, begin, end);
+    record.Info().effect = DefaultEffect(build, effectId, record.Arena());
+    build.Append(record, build.effect);
+}
+
+}  // namespace
+
+void PushLegacyScene(StoryboardBuild& build, const LegacySceneRecord& scene) {
+    const Time begin = build.nextSceneBegin;
+    PushLegacySceneVideo(build, scene);
+    if (scene.Has(LegacyScene_Effect)) {
+        PushLegacySceneEffect(build, scene, begin);
+    }
+    if (scene.Has(AudioEntryFlag(LegacyAudio_Added))) {
+        PushLegacySceneAudioEntry(build, scene, begin);
+    }
+}
+
+}  // namespace orvi

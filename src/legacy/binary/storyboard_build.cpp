@@ -1,0 +1,61 @@
+#include "legacy/binary/storyboard_build.h"
+
+#include <algorithm>
+
+#include "base/saturating.h"
+#include "legacy/track_slots.h"
+#include "media/media_probe.h"
+#include "platform/file_system.h"
+
+namespace orvi {
+
+StoryboardBuild::StoryboardBuild(BuildContext& buildContext) : context(buildContext) {
+    const TrackSlotTable slots = FixedTrackSlots();
+    mainVideo.track = slots.mainVideo;
+    mainAudio.track = slots.mainAudio;
+    effect.track = slots.effect;
+    sceneAudio.track = slots.audio[0];
+    standaloneAudio.track = slots.audio[1];
+}
+
+bool StoryboardBuild::Append(CEngineClipInfo& record, ClipPlace& place) const {
+    if (Failed(InsertEngineClip(context, record, place, {.testTime = false}))) {
+        return false;
+    }
+    ++place.position;
+    return true;
+}
+
+Time StoryboardBuild::StartAfterLastClip(const ClipPlace& place, Time time) const {
+    if (place.position == 0) {
+        return time;
+    }
+    CEngineClipInfo last(context.Classes());
+    const bool read = Succeeded(last.ReadFromEngine(context.engine, place.track, place.position - 1));
+    return read ? std::max(time, last.Info().cnsTLEnd) : time;
+}
+
+LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path) {
+    if (path.empty() || PathExists(path, &context.listings)) {
+        return {path, std::nullopt};
+    }
+    const ORVI_MEDIA_SOURCE* asked = context.sources.FindRelinkedPath(path);
+    if (asked != nullptr && asked->IsPresent()) {
+        return {asked->m_szPath, asked->m_cnsDuration};
+    }
+    const bool skipped = context.relinker.SkipsMissing() || (asked != nullptr && asked->m_szPath.empty());
+    return {skipped ? TextView() : path, std::nullopt};
+}
+
+MediaTypes AnnounceMedium(MediaContext& context, TextView path) {
+    ORVI_MEDIA_SOURCE source;
+    ProbeMediaFile(context, path, source);
+    context.host.ConfirmFile(path, source.m_types);
+    return source.m_types;
+}
+
+Time AtSceneSpeed(const LegacySceneRecord& scene, Time length) {
+    return Truncate(static_cast<float>(length) / scene.m_fSpeedRatio);
+}
+
+}  // namespace orvi

@@ -1,0 +1,47 @@
+// What the builders of a storyboard's clips share.
+#pragma once
+
+#include <optional>
+
+#include "engine/build_context.h"
+#include "engine/clip_insertion.h"
+#include "engine/engine_clip_info.h"
+#include "legacy/binary/storyboard_records.h"
+
+namespace orvi {
+
+/// One import of a storyboard. Each place is that of the next clip on its track.
+struct StoryboardBuild {
+    explicit StoryboardBuild(BuildContext& buildContext);
+
+    /// Inserts a clip and moves `place` past it; false when the engine refuses the clip.
+    bool Append(CEngineClipInfo& record, ClipPlace& place) const;
+
+    /// `time`, or the end of the clip before `place` when that is later.
+    Time StartAfterLastClip(const ClipPlace& place, Time time) const;
+
+    BuildContext& context;
+    Time nextSceneBegin = 0;
+    ClipPlace mainVideo;
+    ClipPlace mainAudio;
+    ClipPlace effect;
+    ClipPlace sceneAudio;
+    ClipPlace standaloneAudio;
+};
+
+/// The file that a clip plays.
+struct LegacyMedium {
+    TextView path;                         ///< empty when there is none, or the host has given it up
+    std::optional<Time> relinkedDuration;  ///< of the file that the host has put in place of a missing one
+};
+
+/// A file that is missing, and that the host has neither replaced nor given up, keeps its path.
+LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path);
+
+/// Probes a file and tells the host that a clip uses it.
+MediaTypes AnnounceMedium(MediaContext& context, TextView path);
+
+/// How long a stretch of the scene's media plays. Stored times rest on the single precision.
+Time AtSceneSpeed(const LegacySceneRecord& scene, Time length);
+
+}  // namespace orvi
