@@ -6,6 +6,7 @@
 #include "engine/user_data/fill.h"
 #include "engine/user_data/key_family.h"
 #include "engine/user_data/multi_cam.h"
+#include "engine/user_data/sound_keys.h"
 
 namespace orvi {
 namespace {
@@ -15,15 +16,16 @@ using Data = AudioUserData;
 
 constexpr Key<NoiseReduceKey> kNoiseRows[] = {
     {u"ORVI_AUDIO_NOICE_REDUCE_KEYTIME", kTypeInt, Field<&NoiseReduceKey::cnsTime>()},
-    {u"AUDIO_NOICE_REDUCE_TYPE", kTypeUInt, Field<&NoiseReduceKey::dwType>()},
+    {kNoiseTypeKey, kTypeUInt, Field<&NoiseReduceKey::dwType>()},
     {u"ORVI_AUDIO_NOICE_REDUCE_MODE_DUMMY", kTypeInt, Field<&NoiseReduceKey::dwModeDummy>()},
-    {u"AUDIO_NOICE_REDUCE_STRENGTH", kTypeFloat, Field<&NoiseReduceKey::fStrength>()},
+    {kNoiseStrengthKey, kTypeFloat, Field<&NoiseReduceKey::fStrength>()},
     {u"ORVI_AUDIO_NOICE_REDUCE_DUMMY_STRENGTH", kTypeInt, Field<&NoiseReduceKey::dwDummyStrength>()},
 };
 
 constexpr Key<Audio> kRecordRows[] = {
-    {u"ORVI_AUDIO_NOICE_KEYFRAME_COUNT", kTypeUInt, Family<&Audio::dwNoiseKeyCount, &Audio::pNoiseKeys, kNoiseRows>()},
-    {u"AUDIO_REVERSE_FLAG", kTypeBool, Flag<&Audio::bReverse>()},
+    {u"ORVI_AUDIO_NOICE_KEYFRAME_COUNT", kTypeUInt,
+     Family<&Audio::dwNoiseKeyCount, &Audio::pNoiseKeys, kNoiseRows>()},
+    {kAudioReverseKey, kTypeBool, Flag<&Audio::bReverse>()},
     {u"ORVI_AUDIO_MKV_AUDIO", kTypeInt, Field<&Audio::dwMkvAudio>()},
 };
 
@@ -43,13 +45,14 @@ constexpr Key<Data> kAudioRows[] = {
 
 constexpr KeyTable<Audio> kRecordKeys(kRecordRows);
 constexpr KeyTable<Data> kAudioKeys(kSoundRows, kAudioRows);
-constexpr KeyTable<Data> kSmartSoundKeys(kSoundRows);
 
 bool AsksForBlock(const ORVI_PARAM_EX& param) {
     return param.m_szName.view().find(u"AUDIO_USER_DATA") != TextView::npos;
 }
 
 }  // namespace
+
+constexpr KeyTable<AudioUserData> kSoundKeys(kSoundRows);
 
 void FillUserData(BuildContext& context, const ORVI_CLIP_Audio& clip, CEngineClipInfo& record) {
     if (clip.m_extraData.empty()) {
@@ -85,7 +88,7 @@ void CaptureUserData(CaptureContext& context, ORVI_CLIP_Audio& clip, const ENGIN
 void FillUserData(BuildContext&, const ORVI_CLIP_SmartSound& clip, CEngineClipInfo& record) {
     auto* userData = UserDataOf<AudioUserData>(record.Info());
     if (userData != nullptr && !clip.m_extraData.empty()) {
-        kSmartSoundKeys.ReadAll(*userData, clip.m_extraData.front(), record.Arena());
+        kSoundKeys.ReadAll(*userData, clip.m_extraData.front(), record.Arena());
         userData->nMarkId = clip.m_nMarkId;
     }
 }
@@ -93,7 +96,7 @@ void FillUserData(BuildContext&, const ORVI_CLIP_SmartSound& clip, CEngineClipIn
 void CaptureUserData(CaptureContext& context, ORVI_CLIP_SmartSound& clip, const ENGINE_CLIP_INFO& info) {
     ORVI_CLIP_EXTRA_DATA_EX& extraData = clip.m_extraData.emplace_back();
     if (const auto* userData = UserDataOf<AudioUserData>(info)) {
-        kSmartSoundKeys.Write(*userData, extraData, context.Names());
+        kSoundKeys.Write(*userData, extraData, context.Names());
     }
 }
 

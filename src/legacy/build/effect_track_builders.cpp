@@ -1,0 +1,83 @@
+// Titles and effect clips are stored as the effects of a composite. A dummy among them names the track of those
+// that follow it.
+#include <optional>
+
+#include "base/number_text.h"
+#include "engine/user_data/defaults.h"
+#include "legacy/build/clip_effects.h"
+#include "legacy/build/template_builders.h"
+#include "legacy/build/template_params.h"
+#include "project/track_registry.h"
+
+namespace orvi {
+namespace {
+
+constexpr TemplateIdParams kTitleIdParams{u"ID_TITLE_QYTEMPLATEID", u"ID_TITLE_QYPARENTTEMPLATEID"};
+constexpr float kTitleThumbnailProgress = 0.5F;
+
+/// Nothing for a track that is neither the first nor the second title track.
+std::optional<EngineUserDataType> TitleTypeOf(const TrackSlotTable& slots, std::int32_t trackId) {
+    if (trackId == slots.title[1]) {
+        return EngineUserDataType::TitleAlternate;
+    }
+    return trackId == slots.title[0] ? std::optional(EngineUserDataType::Title) : std::nullopt;
+}
+
+/// Gives the title's alias, which lives as long as the record.
+TextView FillTitle(OldBuild& build, const ORVI_EFFECT& effect, std::int32_t trackId, CEngineClipInfo& record) {
+    const std::optional<EngineUserDataType> type = TitleTypeOf(build.slots, trackId);
+    if (!type) {
+        TemplateUserData unused{};
+        ReadTemplateParams(build, effect, kTitleIdParams, record, unused);
+        return {};
+    }
+    TemplateUserData& userData = InitTitleUserData(record, *type).common;
+    userData.fThumbnailProgress = kTitleThumbnailProgress;
+    ReadTemplateParams(build, effect, kTitleIdParams, record, userData);
+    return ReadField(userData.szAlias);
+}
+
+}  // namespace
+
+void BuildTitleTrack(OldBuild& build, const ORVI_COMPOSITE& composite) {
+    const std::size_t count = composite.m_effects.size();
+    std::int32_t trackId = build.slots.title[0];
+    std::int32_t position = 0;
+    for (const ORVI_EFFECT& effect : composite.m_effects) {
+        if (TrackRoleOf(effect.m_szName) == TrackRole::TitleDummy) {
+            trackId = ParseInt(effect.m_szGuid);
+            continue;
+        }
+        const std::int32_t track = build.EngineTrackOf(
+            static_cast<std::uint32_t>(trackId), build.Traits().since0500 ? trackId : build.slots.title[0]);
+        if (!build.Traits().since0300) {
+            // Titles this old have no script that could be read, so the engine gets a record without a type.
+            CEngineClipInfo record(build.context.Classes());
+            InsertTemplateEffect(build, effect, record, {track, position++}, {}, count);
+        } else if (trackId != build.slots.title[2] || TitleTypeOf(build.slots, trackId)) {
+            // Those of the third title track are time codes, and belong to the main video.
+            CEngineClipInfo record(build.context.Classes(), TYPE_TEMPLATE, effect.m_cnsStart, effect.m_cnsStop);
+            const TextView alias = FillTitle(build, effect, trackId, record);
+            InsertTemplateEffect(build, effect, record, {track, position++}, alias, count);
+        }
+    }
+}
+
+void BuildEffectTrack(OldBuild& build, const ORVI_COMPOSITE& composite) {
+    std::int32_t trackId = kNoTrack;
+    std::int32_t position = 0;
+    for (const ORVI_EFFECT& effect : composite.m_effects) {
+        if (TrackRoleOf(effect.m_szName) == TrackRole::EffectDummy) {
+            trackId = ParseInt(effect.m_szGuid);
+            continue;
+        }
+        CEngineClipInfo record(build.context.Classes(), TYPE_EFFECT, effect.m_cnsStart, effect.m_cnsStop);
+        if (FillEffectDescriptor(build, effect, record.Info().effect, record.Arena())) {
+            const std::int32_t track =
+                build.EngineTrackOf(static_cast<std::uint32_t>(trackId), build.slots.effect);
+            InsertEngineClip(build.context, record, {track, position++});
+        }
+    }
+}
+
+}  // namespace orvi
