@@ -2,6 +2,8 @@
 
 #include "engine/clip_record.h"
 #include "engine/user_data/defaults.h"
+#include "media/image/stereo_copy.h"
+#include "media/media_context.h"
 #include "platform/file_system.h"
 #include "project/media_path.h"
 
@@ -103,6 +105,24 @@ ImageCorrections ImageCorrectionsOf(const ENGINE_CLIP_INFO& info) {
         corrections.focusLevel = userData->dwZephiFocusLevel;
     }
     return corrections;
+}
+
+Text CorrectedImage(MediaContext& media, const ENGINE_CLIP_INFO& info, const VideoUserData& userData) {
+    const ImageCorrections corrections = ImageCorrectionsOf(info);
+    const std::span<const DepthKey> depthKeys = SpanOf(info.video.pVq3dKeys, info.video.dwVq3dKeyCount);
+    if (!corrections.Any() && userData.bApplyStretch == 0 && depthKeys.empty()) {
+        return {};
+    }
+
+    // A saved clip names its own file as the medium, and the copy that it played as the original.
+    const Text file(ViewOf(info.video.pwszFileName));
+    const TextView earlierCopy = ReadField(userData.szOriginalFileName);
+    if ((earlierCopy != file && PathExists(earlierCopy)) || !IsFolder(media.modules.SlideShowPath())) {
+        return Text(earlierCopy);
+    }
+
+    const Text copy = MakeCleanCopy(media, file, corrections).value_or(file);
+    return depthKeys.empty() ? copy : ConvertTo3DMpo(media, copy, depthKeys.front().nSceneDepth).value_or(copy);
 }
 
 void PlayPreparedImage(CEngineClipInfo& record, TextView prepared) {

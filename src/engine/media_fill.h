@@ -41,6 +41,8 @@ void SetAspectFromSource(VideoClipPart& video, const ORVI_MEDIA_SOURCE& source);
 /// The corrections that a video record asks for when it shows a still image.
 ImageCorrections ImageCorrectionsOf(const ENGINE_CLIP_INFO& info);
 
+/// The file that has those corrections in it, made if need be; empty when the record asks for none.
+Text CorrectedImage(MediaContext& media, const ENGINE_CLIP_INFO& info, const VideoUserData& userData);
 /// When `prepared` exists, a video record plays it and remembers its own file as the original. Otherwise the
 /// record keeps its file, as the original too, and is no longer marked as corrected.
 void PlayPreparedImage(CEngineClipInfo& record, TextView prepared);

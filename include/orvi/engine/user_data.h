@@ -18,7 +18,8 @@ enum class EngineUserDataType : std::uint32_t {
     Audio = 14,
     VideoWithoutDuration = 15,
     VirtualCutStyle = 16,
-    Color = 17,  ///< also a colour clip that stands in for a missing medium
+    Color = 17,      ///< also a colour clip that stands in for a missing medium
+    PiPObject = 19,  ///< a ready-made overlay
     Particle = 20,
     Title = 21,
     TitleAlternate = 22,

@@ -1,0 +1,43 @@
+#include "legacy/build/pending_title_effects.h"
+
+#include <algorithm>
+
+#include "base/number_text.h"
+#include "project/track_registry.h"
+
+namespace orvi {
+namespace {
+
+bool IsTitleEffectDummy(const ORVI_EFFECT& effect, std::int32_t timecodeTrack) {
+    const TrackRole role = TrackRoleOf(effect.m_szName);
+    return role == TrackRole::TimecodeDummy ||
+           (role == TrackRole::TitleDummy && ParseInt(effect.m_szGuid) == timecodeTrack);
+}
+
+}  // namespace
+
+bool PendingTitleEffects::CollectTitleEffects(const ORVI_COMPOSITE& composite, std::int32_t timecodeTrack) {
+    if (composite.m_effects.empty() || !IsTitleEffectDummy(composite.m_effects.front(), timecodeTrack)) {
+        return std::ranges::any_of(composite.m_composites, [&](const ORVI_COMPOSITE& nested) {
+            return CollectTitleEffects(nested, timecodeTrack);
+        });
+    }
+    for (const ORVI_EFFECT& effect : composite.m_effects) {
+        if (!IsTitleEffectDummy(effect, timecodeTrack)) {
+            m_arrivals.push_back(m_byStart.emplace(effect.m_cnsStart, &effect));
+        }
+    }
+    return true;
+}
+
+const ORVI_EFFECT* PendingTitleEffects::Take(Time start) {
+    const auto found = m_byStart.lower_bound(start);
+    if (found == m_byStart.end() || found->first != start) {
+        return nullptr;
+    }
+    const ORVI_EFFECT* effect = found->second;
+    m_byStart.erase(m_arrivals[m_oldest++]);
+    return effect;
+}
+
+}  // namespace orvi

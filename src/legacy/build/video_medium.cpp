@@ -1,0 +1,73 @@
+#include "legacy/build/video_medium.h"
+
+#include "engine/media_fill.h"
+#include "engine/media_probe.h"
+#include "legacy/build/clip_medium.h"
+
+namespace orvi {
+namespace {
+
+/// Asks for a medium that is not there, unless the host has skipped it or all missing ones.
+void SettleMissingMedium(OldBuild& build, ORVI_MEDIA_SOURCE& source) {
+    const bool isSkipped =
+        build.Media().relinker.SkipsMissing() || (source.m_bLocated && source.m_szPath.empty());
+    if (isSkipped || (!source.m_bProbed && !AskForMedium(build, source))) {
+        GiveUpMedium(source);
+    }
+}
+
+void SetStoredFile(VideoRecord& video) {
+    VideoClipPart& part = video.Video();
+    part.cnsInPoint = video.clip.m_cnsMediaStart;
+    part.cnsOutPoint = video.clip.m_cnsMediaStop;
+    part.cnsSceneBegin = video.clip.m_cnsSceneStart;
+    part.cnsSceneEnd = video.clip.m_cnsSceneStop;
+    SetVideoFile(video.record, video.source->m_szPath, video.source->m_dwStreamNumber);
+    WriteField(video.userData.szAlias, video.clip.m_szName);
+}
+
+}  // namespace
+
+VideoRecord::VideoRecord(OldBuild& build, const ORVI_CLIP& storedClip)
+    : clip(storedClip),
+      source(FindMediaSource(build, clip)),
+      record(build.context.Classes(), TYPE_MASTER_VIDEO, clip.m_cnsStart, clip.m_cnsStop),
+      userData(BeginVideoRecord(record)) {}
+
+VideoMedium VideoRecord::SetMedium(OldBuild& build) {
+    if (source == nullptr) {
+        SetColorClip(record, build.context.Library().FindColorObject(clip.m_nIdRef), clip.m_szName);
+        return VideoMedium::Color;
+    }
+    if (!source->IsPresent()) {
+        if (build.IsAborted()) {
+            return VideoMedium::Aborted;
+        }
+        SettleMissingMedium(build, *source);
+    }
+
+    if (!source->m_bLocated) {
+        // The host is asked also about a file that cannot be read.
+        if (!build.Host().ConfirmFile(source->m_szPath, source->m_types) || !source->m_bProbed) {
+            return VideoMedium::Unusable;
+        }
+        SetStoredFile(*this);
+        return VideoMedium::AsStored;
+    }
+    if (source->m_szPath.empty()) {
+        userData.dwType = EngineUserDataType::Color;
+        return VideoMedium::Missing;
+    }
+    SetVideoSourceRange(clip, *source, record);
+    if (source->Is(MediaKind_Image)) {
+        userData.dwType = EngineUserDataType::VideoWithoutDuration;
+    }
+    return VideoMedium::Relinked;
+}
+
+std::uint32_t VideoRecord::MediaKindOf(OldBuild& build) const {
+    return source != nullptr && source->m_bProbed ? source->m_types.dwKind
+                                                  : GetClipMediaKind(build.Media().modules, record.Info());
+}
+
+}  // namespace orvi

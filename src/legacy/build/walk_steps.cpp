@@ -1,0 +1,119 @@
+#include "legacy/build/walk_steps.h"
+
+#include "base/number_text.h"
+#include "engine/clip_record.h"
+#include "legacy/build/audio_builders.h"
+#include "legacy/build/template_builders.h"
+#include "legacy/build/video_builders.h"
+
+namespace orvi {
+namespace {
+
+void Announce(OldBuild& build, const MainClip& main) {
+    build.Host().SendTemplateInfo({}, static_cast<std::uint32_t>(main.track.m_clips.size()),
+                                  static_cast<std::uint32_t>(main.index));
+}
+
+void DispatchAudioClip(OldBuild& build, const MainClip& main) {
+    if (build.context.Library().IsVirtualCutObject(main.clip.m_nIdRef)) {
+        Announce(build, main);
+        BuildVirtualCutClip(build, main);
+    } else {
+        BuildMainAudioClip(build, main);
+    }
+}
+
+bool BeginsBefore(OldBuild& build, const ClipPlace& place, Time time) {
+    CEngineClipInfo record(build.context.Classes());
+    return Succeeded(record.ReadFromEngine(build.Engine(), place.track, place.position,
+                                           build.context.currentTimeline)) &&
+           record.Info().cnsTLBegin < time;
+}
+
+/// Takes the cross-fade off every clip that the next one does not overlap.
+void FixAudioTransitions(OldBuild& build, std::int32_t track) {
+    const std::int32_t timeline = build.context.currentTimeline;
+    const std::int32_t count = build.Engine().GetClipCount(track, timeline);
+    for (std::int32_t clip = 0; clip < count; ++clip) {
+        CEngineClipInfo record(build.context.Classes());
+        if (Failed(record.ReadFromEngine(build.Engine(), track, clip, timeline))) {
+            continue;
+        }
+        ENGINE_TRANSITION_INFO* fade = PostTransitionOf(record.Info());
+        if (fade != nullptr && fade->cnsTLEnd > fade->cnsTLBegin &&
+            !BeginsBefore(build, {track, clip + 1}, record.Info().cnsTLEnd)) {
+            fade->cnsTLBegin = fade->cnsTLEnd = 0;
+            UpdateEngineClip(build.context, record, {track, clip});
+        }
+    }
+}
+
+}  // namespace
+
+MainTracks::MainTracks(const OldBuild& build, const ORVI_TRACK& a, const ORVI_TRACK& b, std::int32_t fixedTrack)
+    : m_a{a, TrackTransitions(a), build.EngineTrackOf(a.m_nId, fixedTrack)},
+      m_b{b, TrackTransitions(b), build.EngineTrackOf(b.m_nId, fixedTrack)} {}
+
+std::optional<MainClip> MainTracks::At(std::size_t position) const {
+    const bool onTrackA = position % 2 == 0;
+    const Side& side = onTrackA ? m_a : m_b;
+    const std::size_t index = position / 2;
+    if (index >= side.track.m_clips.size()) {
+        return std::nullopt;
+    }
+    return MainClip{side.track.m_clips[index], side.track, side.transitions, side.engineTrack, index, onTrackA};
+}
+
+void DispatchVideoClip(OldBuild& build, const MainTracks& tracks, std::size_t position) {
+    const std::optional<MainClip> main = tracks.At(position);
+    if (!main) {
+        return;
+    }
+    build.context.CountProgress();
+    const MediaLibrary& library = build.context.Library();
+    if (library.IsVirtualCutObject(main->clip.m_nIdRef)) {
+        Announce(build, *main);
+        BuildVirtualCutClip(build, *main);
+    } else if (library.IsTemplateObject(main->clip.m_nIdRef)) {
+        Announce(build, *main);
+        BuildTemplateClip(build, *main);
+    } else {
+        BuildVideoClip(build, *main);
+    }
+}
+
+void BuildMainAudio(OldBuild& build, const MainTracks& tracks, std::int32_t engineTrack) {
+    for (std::size_t position = 0; position < tracks.ClipCount(); ++position) {
+        build.context.CountProgress();
+        if (const std::optional<MainClip> main = tracks.At(position)) {
+            DispatchAudioClip(build, *main);
+        }
+    }
+    FixAudioTransitions(build, engineTrack);
+}
+
+void DispatchCompositeEffect(OldBuild& build, const ORVI_COMPOSITE& composite) {
+    const TrackRole role =
+        composite.m_effects.empty() ? TrackRole::None : TrackRoleOf(composite.m_effects.front().m_szName);
+    if (role == TrackRole::EffectDummy) {
+        BuildEffectTrack(build, composite);
+    } else if (role == TrackRole::TitleDummy) {
+        BuildTitleTrack(build, composite);
+    }
+}
+
+void ApplyTrackMute(OldBuild& build, std::int32_t engineTrack, const ORVI_TRACK& track) {
+    build.Engine().SetTrackState(engineTrack, track.m_bMute ? 1 : 0);
+}
+
+void ApplyTrackGain(OldBuild& build, std::int32_t engineTrack, const ORVI_TRACK& track) {
+    for (const ORVI_EFFECT& effect : track.m_effects) {
+        for (const ORVI_PARAM& param : effect.m_params) {
+            if (param.m_szName == u"GAIN") {
+                build.Engine().SetTrackVolume(engineTrack, ParseFloat(param.m_szValue));
+            }
+        }
+    }
+}
+
+}  // namespace orvi

@@ -1,0 +1,45 @@
+// What the walks of both layouts share.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "legacy/build/main_clip.h"
+#include "legacy/build/old_build.h"
+#include "legacy/build/track_transitions.h"
+
+namespace orvi {
+
+/// The two tracks of the main video or the main audio, as one row of clips: A0, B0, A1, B1 and so on.
+class MainTracks {
+public:
+    /// `fixedTrack` is their engine track with the fixed layout.
+    MainTracks(const OldBuild& build, const ORVI_TRACK& a, const ORVI_TRACK& b, std::int32_t fixedTrack);
+
+    std::size_t ClipCount() const { return m_a.track.m_clips.size() + m_b.track.m_clips.size(); }
+    /// Nothing when the track whose turn it is has run out.
+    std::optional<MainClip> At(std::size_t position) const;
+
+private:
+    struct Side {
+        const ORVI_TRACK& track;
+        TrackTransitions transitions;
+        std::int32_t engineTrack;
+    };
+
+    Side m_a;
+    Side m_b;
+};
+
+/// Builds the clip at a position of the main video, if there is one, by the kind of its library object.
+void DispatchVideoClip(OldBuild& build, const MainTracks& tracks, std::size_t position);
+/// Builds all clips of the main audio, whose engine track is `engineTrack`.
+void BuildMainAudio(OldBuild& build, const MainTracks& tracks, std::int32_t engineTrack);
+/// Builds the effect or title track that a composite stands for, if any.
+void DispatchCompositeEffect(OldBuild& build, const ORVI_COMPOSITE& composite);
+
+void ApplyTrackMute(OldBuild& build, std::int32_t engineTrack, const ORVI_TRACK& track);
+void ApplyTrackGain(OldBuild& build, std::int32_t engineTrack, const ORVI_TRACK& track);
+
+}  // namespace orvi
