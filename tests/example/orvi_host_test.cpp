@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "support/binary_project.h"
 #include "support/project_xml.h"
 #include "support/sandbox.h"
 #include "support/saved_xml.h"
@@ -121,6 +122,29 @@ TEST_F(OrviHost, HandsBackWhatTheLoadReportedWithoutSnapping) {
     EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK/CLIP/@START"), "1234567");
     EXPECT_EQ(saved.Value("TITLE/PLAYLIST/ENTRYPOINT/@START"), "9");
     EXPECT_EQ(saved.Value("TITLE/TRACKINFO/@TRACKINFOBUFFER"), "AQID");
+}
+
+TEST_F(OrviHost, ShowsAndResavesABinaryProject) {
+    const Text film = sandbox.Write("film.mp4");
+    const Text song = sandbox.Write("song.wav");
+    sandbox.Write("old.prj",
+                  BinaryProject(ChunkOf(0, WideChunk(10, u"Harbour")) + LibraryChunk({film, song}) +
+                                SceneChunk(film, 0, 5 * kSecond, FlagsChunk(64) + EffectChunk(500, kSecond)) +
+                                ColorSceneChunk(0x408040, 2 * kSecond) +
+                                AudioChunk{song, kSecond, 3 * kSecond, 0, 2 * kSecond}.AsClip()));
+
+    ASSERT_EQ(Run("resave old.prj saved.xml").err, "");
+    for (const char* command : {"show old.prj", "show saved.xml"}) {
+        EXPECT_THAT(Run(command).out,
+                    AllOf(HasSubstr("title         Harbour\n"),
+                          HasSubstr("00:00:00 - 00:00:05  video " + PathOf("film.mp4")),
+                          HasSubstr("00:00:05 - 00:00:07  colour 64,128,64\n"), HasSubstr("DSP_VI_Blur"),
+                          HasSubstr("00:00:01 - 00:00:03  audio " + PathOf("song.wav"))));
+    }
+
+    std::filesystem::remove(sandbox.Native("film.mp4"));
+    EXPECT_EQ(Run("show old.prj").exitCode, 0);
+    EXPECT_THAT(Failure("resave old.prj saved.xml"), HasSubstr("media are missing: " + PathOf("film.mp4")));
 }
 
 TEST_F(OrviHost, KeepsTheLibraryOfAProjectWithoutTimelines) {

@@ -1,0 +1,150 @@
+// The clips that a storyboard gives when its media are there.
+#include <limits>
+
+#include "legacy/binary/binary_fixture.h"
+#include "support/module_standins.h"
+
+namespace orvi::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Storyboard = BinaryFixture;
+
+TEST_F(Storyboard, ScenesLieEndToEndWithTheirOwnSound) {
+    const Text photo = host.sandbox.Write("photo.jpg");
+    const std::string halfGain = AudioChunk{.gain = 0.5F}.AsEntry();
+    ASSERT_EQ(Load(SceneChunk(film, 2 * kSecond, 12 * kSecond,
+                              FlagsChunk(1) + halfGain + NumberChunk(0x2009, kSecond)) +
+                   ChunkOf(0x4000, AnsiChunk(0x400B, film)) + ChunkOf(0x2000, {}) +
+                   SceneChunk(photo, 0, 4 * kSecond, halfGain) + ColorSceneChunk(0xFF8000, 6 * kSecond) +
+                   SceneChunk({}, 0, kSecond)),
+              S_OK);
+
+    EXPECT_EQ(host.engine.timelines[0].tracks.size(), 20U);
+    EXPECT_THAT(ClipsOn(kMainVideo),
+                ElementsAre(Placed{"film.mp4", 0, 10, 2, 12}, Placed{"photo.jpg", 10, 14, 0, 4},
+                            Placed{"RGB(255,128,0)", 14, 20}, Placed{"", 20, 21}));
+    EXPECT_EQ(InfoAt(kMainVideo, 0).video.cnsSceneBegin, kSecond);
+    EXPECT_EQ(InfoAt(kMainVideo, 0).video.cnsSceneEnd, 12 * kSecond);
+    EXPECT_EQ(InfoAt(kMainVideo, 0).video.StretchMode, EngineStretchMode::Stretch);
+    EXPECT_EQ(InfoAt(kMainVideo, 1).video.StretchMode, EngineStretchMode::PreserveAspectRatio);
+    EXPECT_EQ(InfoAt(kMainVideo, 2).video.dwColor, 0xFF8000U);
+    const VideoUserData& userData = *host.engine.ClipAt(kMainVideo, 0).UserData<VideoUserData>();
+    EXPECT_EQ(ReadField(userData.szAlias), u"film.mp4");
+    EXPECT_EQ(ReadField(userData.szOriginalFileName), film);
+
+    EXPECT_THAT(ClipsOn(kMainAudio), ElementsAre(Placed{"", 0, 10, 2, 12}, Placed{"", 10, 14, 0, 4},
+                                                 Placed{"", 14, 20}, Placed{"", 20, 21}));
+    EXPECT_EQ(InfoAt(kMainAudio, 0).audio.fGain, 0.5F);
+    EXPECT_EQ(InfoAt(kMainAudio, 1).audio.fGain, 0);
+    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile),
+                ElementsAre(ToUtf8(film), "", ToUtf8(photo), "", "", ""));
+}
+
+TEST_F(Storyboard, TheSpeedSetsTheLengthAndMutesBeyondItsLimits) {
+    using Limits = std::numeric_limits<float>;
+    const struct {
+        float ratio;
+        Time seconds;
+        std::uint32_t mute;
+    } cases[] = {{2, 5, 1},
+                 {0.5F, 20, 1},
+                 {1.25F, 8, 0},
+                 {0, 10, 0},
+                 {-2, 10, 0},
+                 {Limits::infinity(), 10, 0},
+                 {Limits::quiet_NaN(), 10, 0}};
+    for (const auto& [ratio, seconds, mute] : cases) {
+        ASSERT_EQ(Load(SceneChunk(film, 0, 10 * kSecond, SpeedChunk(ratio))), S_OK);
+        EXPECT_EQ(InfoAt(kMainVideo, 0).cnsTLEnd, seconds * kSecond) << ratio;
+        EXPECT_EQ(host.engine.ClipAt(kMainAudio, 0).mute, mute) << ratio;
+    }
+}
+
+TEST_F(Storyboard, ARefusedClipDoesNotShiftTheMutes) {
+    standin::Calls().FailNth("InsertClip", 2);
+    ASSERT_EQ(Load(SceneChunk(film, 0, kSecond) + SceneChunk(film, 0, 4 * kSecond, SpeedChunk(4)) +
+                   SceneChunk(film, 0, kSecond)),
+              S_OK);
+
+    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 1U);
+    EXPECT_THAT(ClipsOn(kMainAudio), ElementsAre(Placed{"", 1, 2, 0, 4}, Placed{"", 2, 3, 0, 1}));
+    EXPECT_EQ(host.engine.ClipAt(kMainAudio, 0).mute, 1U);
+    EXPECT_EQ(host.engine.ClipAt(kMainAudio, 1).mute, 0U);
+}
+
+TEST_F(Storyboard, EffectsWaitForTheOneBefore) {
+    ModuleStandins modules(host.sandbox);
+    modules.AddEffectParameter("HOV_PlugIn.dll\\DSP_VI_Blur", PlugInParamType::Float, 0.25F);
+    const auto scene = [&](std::uint32_t flags, int effect, Time end) {
+        return SceneChunk(film, 0, 2 * kSecond, FlagsChunk(flags) + EffectChunk(effect, end * kSecond));
+    };
+    ASSERT_EQ(Load(scene(64, 500, 5) + scene(64, 501, 1) + scene(64, 505, 2) + scene(64, 499, 2) +
+                   scene(2, 520, 2) + scene(2, 519, 2)),
+              S_OK);
+
+    EXPECT_THAT(ClipsOn(kEffects), ElementsAre(Placed{"", 0, 5}, Placed{"", 5, 6}));
+    EXPECT_STREQ(InfoAt(kEffects, 0).effect.FxID, "HOV_PlugIn.dll\\DSP_VI_Blur");
+    EXPECT_EQ(InfoAt(kEffects, 0).effect.dwParamCount, 1U);
+    EXPECT_STREQ(InfoAt(kEffects, 1).effect.FxID, "HOV_PlugIn.dll\\DSP_VI_Swing");
+    ASSERT_EQ(EffectsOf(InfoAt(kMainVideo, 4)).size(), 1U);
+    EXPECT_STREQ(EffectsOf(InfoAt(kMainVideo, 4)).front().FxID, "HOV_PlugIn.dll\\DSP_CO_ColorAdj");
+    EXPECT_THAT(EffectsOf(InfoAt(kMainVideo, 5)), IsEmpty());
+}
+
+TEST_F(Storyboard, AddedSoundWaitsForTheOneBeforeAndEndsWithItsFile) {
+    const Text jingle = Medium("jingle.wav", 3 * kSecond);
+    const auto scene = [&](const Text& path, Time end, Time in, Time out, std::string_view more = {}) {
+        const AudioChunk sound{.path = path, .end = end * kSecond, .in = in * kSecond, .out = out * kSecond};
+        return SceneChunk(film, 0, 4 * kSecond, sound.AsAddedSound().append(more));
+    };
+    ASSERT_EQ(Load(scene(song, 6, 0, 6) +                  // 0-4
+                   scene(song, 1, 0, 1) +                  // 4-8, wholly covered
+                   scene(song, 6, 0, 6) +                  // 8-12
+                   scene(song, 6, 1, 20, SpeedChunk(2)) +  // 12-14, two seconds late
+                   scene(jingle, 8, 0, 3) +                // 14-18, later than its file is long
+                   scene(jingle, 4, 2, 4)),                // 18-22
+              S_OK);
+
+    EXPECT_THAT(ClipsOn(kSceneAudio),
+                ElementsAre(Placed{"song.wav", 0, 6, 0, 6}, Placed{"song.wav", 8, 14, 0, 6},
+                            Placed{"song.wav", 14, 18, 2, 10}, Placed{"jingle.wav", 18, 20, 2, 3}));
+}
+
+TEST_F(Storyboard, StandaloneSoundKeepsToTheSpeedLimitsAndHasOneFade) {
+    ASSERT_EQ(Load(AudioChunk{song, kSecond, 3 * kSecond, 0, 9 * kSecond, 6, 0.25F, 100, 200}.AsClip() +
+                   AudioChunk{song, 4 * kSecond, 14 * kSecond, kSecond, 2 * kSecond, 4, 1, 100, 200}.AsClip() +
+                   AudioChunk{song, 20 * kSecond, 20 * kSecond, 0, kSecond}.AsClip()),
+              S_OK);
+
+    EXPECT_THAT(ClipsOn(kStandaloneAudio),
+                ElementsAre(Placed{"song.wav", 1, 3, 0, 4}, Placed{"song.wav", 4, 6, 1, 2},
+                            Placed{"song.wav", 20, 20, 0, 1}));
+    const auto sound = [&](std::size_t clip) {
+        const AudioClipPart& audio = InfoAt(kStandaloneAudio, clip).audio;
+        return std::tuple(audio.fGain, audio.bApplyFadIn, audio.cnsFadeInDuration, audio.bApplyFadOut,
+                          audio.cnsFadeOutDuration);
+    };
+    EXPECT_THAT(sound(0), testing::FieldsAre(0.25F, 1U, 100, 0U, 0));
+    EXPECT_THAT(sound(1), testing::FieldsAre(1.0F, 0U, 0, 1U, 200));
+    EXPECT_EQ(ReadField(host.engine.ClipAt(kStandaloneAudio, 0).UserData<AudioUserData>()->szAlias),
+              u"song.wav");
+}
+
+TEST_F(Storyboard, ASavedImportLoadsWithTheSameClips) {
+    ASSERT_EQ(Load(SceneChunk(film, kSecond, 3 * kSecond, FlagsChunk(64) + EffectChunk(500, kSecond)) +
+                   ColorSceneChunk(0xFF8000, kSecond) + AudioChunk{song, 0, kSecond, 0, kSecond}.AsClip()),
+              S_OK);
+    ASSERT_EQ(host.LoadText(host.SaveText()), S_OK);
+
+    EXPECT_THAT(ClipsOn(kMainVideo), ElementsAre(Placed{"film.mp4", 0, 2, 1, 3}, Placed{"", 2, 3}));
+    EXPECT_EQ(InfoAt(kMainVideo, 1).video.dwColor, 0xFF8000U);
+    EXPECT_THAT(ClipsOn(kMainAudio), ElementsAre(Placed{"", 0, 2, 1, 3}, Placed{"", 2, 3}));
+    EXPECT_THAT(ClipsOn(kEffects), ElementsAre(Placed{"", 0, 1}));
+    EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"song.wav", 0, 1, 0, 1}));
+}
+
+}  // namespace
+}  // namespace orvi::test
