@@ -17,7 +17,7 @@ struct MediaFolders {
     Text projectFile;  ///< missing media are looked for beside it
 };
 
-/// What the work on a project's files draws on. It owns only a cache and lives for one operation.
+/// What the work on a project's files draws on. It owns only a cache.
 struct MediaContext {
     const HostLink& host;
     SiblingModules& modules;

@@ -20,18 +20,25 @@ Time OfKnownTimes(Time first, Time second, Pick pick) {
     return second != kUnknownTitleTime ? pick(first, second) : first;
 }
 
-/// How long both streams of a title play together.
-Time CommonDuration(const MediaTitleInfo& title) {
-    const Time start = OfKnownTimes(title.cnsFirstStart, title.cnsSecondStart, std::ranges::max);
-    const Time stop = OfKnownTimes(title.cnsFirstStop, title.cnsSecondStop, std::ranges::min);
-    return SaturatingSubtract(stop, std::min(start, stop));
+struct TimeRange {
+    Time start;
+    Time stop;
+
+    Time Length() const { return SaturatingSubtract(stop, std::min(start, stop)); }
+};
+
+/// When both streams of a title play together.
+TimeRange GetProgramTimeRange(const MediaTitleInfo& title) {
+    return {OfKnownTimes(title.cnsFirstStart, title.cnsSecondStart, std::ranges::max),
+            OfKnownTimes(title.cnsFirstStop, title.cnsSecondStop, std::ranges::min)};
 }
 
 /// Nothing for a title that the open file does not have. A file that lists no titles gives an empty one.
 std::optional<MediaTitleInfo> ReadTitle(IKelvoMediaInfo& info, std::uint32_t number) {
     MediaTitleInfo title{};
     std::uint32_t count = 0;
-    if (Succeeded(info.GetTitleCount(&count)) && (number > count || Failed(info.GetTitleInfo(number, &title)))) {
+    if (Succeeded(info.GetTitleCount(&count)) &&
+        (number > count || Failed(info.GetTitleInfo(number, &title)))) {
         return std::nullopt;
     }
     return title;
@@ -52,14 +59,14 @@ bool LacksSubtype(const MediaTypes& types) {
     const bool lacksVideo = types.dwVideoSubtype == kUnknownMediaType;
     const bool lacksAudio = types.dwAudioSubtype == kUnknownMediaType;
     switch (types.dwKind) {
-    case MediaKind_Video:
-        return lacksMedia || lacksVideo || lacksAudio;
-    case MediaKind_Image:
-        return lacksMedia;
-    case MediaKind_Audio:
-        return lacksMedia || lacksAudio;
-    default:
-        return false;
+        case MediaKind_Video:
+            return lacksMedia || lacksVideo || lacksAudio;
+        case MediaKind_Image:
+            return lacksMedia;
+        case MediaKind_Audio:
+            return lacksMedia || lacksAudio;
+        default:
+            return false;
     }
 }
 
@@ -84,7 +91,7 @@ bool ProbeMediaFile(MediaContext& context, TextView path, ORVI_MEDIA_SOURCE& sou
 
     std::optional<MediaTitleInfo> title;
     if (hasTitles) {
-        title = ReadTitle(*info, static_cast<std::uint32_t>(number.value_or(0)));
+        title = ReadTitle(*info, number ? static_cast<std::uint32_t>(NumberFromLast4(path)) : 0);
         if (!title) {
             return false;
         }
@@ -92,7 +99,7 @@ bool ProbeMediaFile(MediaContext& context, TextView path, ORVI_MEDIA_SOURCE& sou
     source.m_szPath = FieldText(path);
     ReadProperties(*info, source);
     if (title) {
-        source.m_cnsDuration = CommonDuration(*title);
+        source.m_cnsDuration = GetProgramTimeRange(*title).Length();
     }
     return true;
 }

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "media/clip_pieces.h"
 
@@ -28,7 +28,8 @@ Text FileOfClip(TestHost& host, std::size_t track = 0, std::size_t clip = 0) {
 }
 
 ProjectXml OneVideo(const Text& path) {
-    return {.library = VideoObjectXml(0, path), .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond))};
+    return {.library = VideoObjectXml(0, path),
+            .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond))};
 }
 
 TEST(MediaCheck, ReportsVideosImagesAudiosAndSubFoldersInThisOrder) {
@@ -37,7 +38,8 @@ TEST(MediaCheck, ReportsVideosImagesAudiosAndSubFoldersInThisOrder) {
     const Text photo = host.sandbox.Write("photo.jpg");
     const Text song = host.sandbox.Write("song.mp3");
     const std::string video = ElementXml(
-        "VIDEOOBJECT", AttributeXml("ID", 2) + AttributeXml("SRC", film) + R"( NAME="Film" MUTE="FALSE" STEREOMODE="3")",
+        "VIDEOOBJECT",
+        AttributeXml("ID", 2) + AttributeXml("SRC", film) + R"( NAME="Film" MUTE="FALSE" STEREOMODE="3")",
         R"(<SUBFOLDER><SUBFOLDERNAME>Holiday</SUBFOLDERNAME></SUBFOLDER><SCENE NAME="Beach" START="5" STOP="7" PRECUT="TRUE"/>)");
 
     ASSERT_EQ(host.LoadText(ProjectXml{.library = AudioObjectXml(0, song) + ImageObjectXml(1, photo) +
@@ -71,8 +73,9 @@ TEST(MediaCheck, ProbesAKnownMediumOnlyWhenTheHostAsksForIt) {
         TestHost host;
         host.Answer(HostCallback_MediaSource, answer);
         standin::Calls().Record();
-        ASSERT_EQ(host.LoadText(ProjectXml{.library = VideoObjectXml(0, host.sandbox.Write("a.mp4"),
-                                                                     R"(MEDIASUBTYPE="1" VIDEOSUBTYPE="2" AUDIOSUBTYPE="3")")}),
+        ASSERT_EQ(host.LoadText(ProjectXml{
+                      .library = VideoObjectXml(0, host.sandbox.Write("a.mp4"),
+                                                R"(MEDIASUBTYPE="1" VIDEOSUBTYPE="2" AUDIOSUBTYPE="3")")}),
                   S_OK);
         EXPECT_EQ(standin::Calls().Count("MediaInfo.Open"), answer);
         EXPECT_EQ(standin::Calls().Count("MediaInfo.Close"), answer);
@@ -88,7 +91,8 @@ TEST(MediaCheck, ProbesOneTitleOfARecording) {
         standin::Media().Describe(recording, {.titles = {{}, {}}});
         ASSERT_EQ(host.LoadText(OneVideo(recording + suffix)), S_OK);
         EXPECT_EQ(FileOfClip(host), playable ? recording : u"");
-        EXPECT_EQ(ReadField(host.reports.media.at(0).entry.szDisplayName), playable ? u"tv.ts(2)" : u"tv.ts(3)");
+        EXPECT_EQ(ReadField(host.reports.media.at(0).entry.szDisplayName),
+                  playable ? u"tv.ts(2)" : u"tv.ts(3)");
     }
 }
 
@@ -123,7 +127,8 @@ TEST(MediaCheck, AFileThatTheHostBringsBackIsUsed) {
 TEST(MediaCheck, SkipSkipAllAndAbortEndTheQuestions) {
     const std::pair<LocateAction, std::vector<HostCallbackCode>> cases[] = {
         {Locate_Skip,
-         {HostCallback_MediaMissing, HostCallback_MediaMissing, HostCallback_ExtraMedia, HostCallback_MediaCheckDone}},
+         {HostCallback_MediaMissing, HostCallback_MediaMissing, HostCallback_ExtraMedia,
+          HostCallback_MediaCheckDone}},
         {Locate_SkipAll, {HostCallback_MediaMissing, HostCallback_ExtraMedia, HostCallback_MediaCheckDone}},
         {Locate_Abort, {HostCallback_MediaMissing}},
     };
@@ -154,7 +159,12 @@ TEST(MediaEntries, BecomeTheLibraryOfANewProject) {
     const ORVI_MEDIA_ENTRY extra{.dwType = MediaEntry_Extra, .szDisplayName = u"Holiday"};
     const ORVI_MEDIA_ENTRY entries[] = {
         {.dwType = MediaEntry_Image, .szPath = u"/fake/frame.png"},
-        {.dwType = MediaEntry_Video, .szPath = u"/a.mp4", .pNames = &name, .nNameCount = 1, .pScenes = scenes, .nSceneCount = 2},
+        {.dwType = MediaEntry_Video,
+         .szPath = u"/a.mp4",
+         .pNames = &name,
+         .nNameCount = 1,
+         .pScenes = scenes,
+         .nSceneCount = 2},
         {.dwType = MediaEntry_Video, .szPath = u"/b.mp4", .nSceneCount = 7},
         {.dwType = 8, .szPath = u"/colour", .types = {MediaKind_Color}},
         unterminated,
@@ -198,7 +208,8 @@ TEST(ConversionCheck, LooksBesideTheProjectThenAsksFromLastToFirst) {
 
     EXPECT_THAT(host.TextsOf(HostCallback_MediaSource), ElementsAre("/gone/lost.mp4", "/gone/wanted.mp4"));
     EXPECT_EQ(host.reports.media.at(0).entry.types, (MediaTypes{0, 0, 0, 0}));
-    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), ElementsAre(ToUtf8(beside) + "|0002", ToUtf8(found)));
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"),
+                ElementsAre(ToUtf8(beside) + "|0002", ToUtf8(found)));
     EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@ID"), ElementsAre("4", "5"));
     EXPECT_EQ(saved.Value("LIBRARY/AUDIOSLOT/AUDIOOBJECT/@AUDIOSUBTYPE"), "1");
 }
@@ -213,11 +224,23 @@ TEST(ConversionCheck, SkipSkipAllAndAbortEndTheQuestions) {
                              Case{Locate_Abort, 1, {"/gone/b.mp4"}}}) {
         TestHost host;
         AnswerWith(host, HostCallback_MediaSource, test.action);
-        const ProjectXml project{.library = VideoObjectXml(0, u"/gone/a.mp4") + VideoObjectXml(1, u"/gone/b.mp4")};
+        const ProjectXml project{.library =
+                                     VideoObjectXml(0, u"/gone/a.mp4") + VideoObjectXml(1, u"/gone/b.mp4")};
         const SavedXml saved = host.Convert(&CORVIMgr::ReloadProjectFromXml, project).Xml();
         EXPECT_EQ(host.Count(HostCallback_MediaSource), test.questions);
         EXPECT_EQ(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), test.kept);
     }
+}
+
+TEST(ConversionCheck, KeepsTheFakeImagesOfAPackedProject) {
+    TestHost host;
+    host->SetBaseFolder(host.sandbox.Path().c_str());
+    const ProjectXml project{.information = R"(PACKPROJECT="TRUE")",
+                             .library = ImageObjectXml(0, u"ORVI://FakeImage//f.png")};
+    EXPECT_EQ(
+        host.Convert(&CORVIMgr::ReloadProjectFromXml, project).Xml().Count("LIBRARY/IMAGESLOT/IMAGEOBJECT"),
+        1U);
+    EXPECT_THAT(host.TextsOf(HostCallback_MediaSource), IsEmpty());
 }
 
 TEST(ConversionCheck, AFixUpKeepsEachSubFolderOnce) {

@@ -48,12 +48,19 @@ TEST_F(Probe, AFailureLeavesTheRecordAndNoFileOpen) {
     EXPECT_TRUE(source.m_szPath.empty());
 }
 
+TEST_F(Probe, TheDigitsOfAFileNameAreNoTitleNumber) {
+    const Text recording = sandbox.Write("clip2.ts");
+    standin::Media().Describe(recording, {.titles = {{}}});
+    EXPECT_TRUE(ProbeMediaFile(work.media, recording, source));
+}
+
 TEST_F(Probe, TheSuffixOfAnyOtherFileSelectsAStream) {
     const Text film = sandbox.Write("film.mkv");
     standin::Calls().Record();
 
     ASSERT_TRUE(ProbeMediaFile(work.media, film + u"|0003", source));
-    EXPECT_EQ(standin::Calls().Lines({"MediaInfo.Select", "MediaInfo.Open"}).front(), "MediaInfo.SelectStream(3)");
+    EXPECT_EQ(standin::Calls().Lines({"MediaInfo.Select", "MediaInfo.Open"}).front(),
+              "MediaInfo.SelectStream(3)");
     EXPECT_EQ(source.m_dwStreamNumber, 3U);
     EXPECT_EQ(source.m_cnsDuration, standin::Medium().duration);
 }

@@ -39,18 +39,22 @@ TEST(Relocation, MovesLibraryAndClipsToTheBaseFolder) {
     TestHost host;
     host->SetBaseFolder(u"D:\\prj\\");
     const std::string children =
-        ExtraDataXml(PathParamXml(kOriginalFile, u"E:\\old\\a.mp4") + PathParamXml(kHistoryFile, u"edits\\a.db")) +
+        ExtraDataXml(PathParamXml(kOriginalFile, u"E:\\old\\a.mp4") +
+                     PathParamXml(kHistoryFile, u"edits\\a.db")) +
         R"(<ATTRIBUTES><LutPath TYPE="STRING" VALUE="E:\luts\warm.cube"/></ATTRIBUTES>)" +
         MaskTransitionXml(u"masks\\star.png");
     const ProjectXml project{
-        .library = VideoObjectXml(0, u"E:\\old\\a.mp4", R"(PACKSUBFOLDER="sub")") + VideoObjectXml(1, u"E:\\old\\b.mp4") +
-                   ImageObjectXml(2, u"ORVI://FakeImage//f.png") + AudioObjectXml(3, u"AUDIO_DUMMY"),
+        .library = VideoObjectXml(0, u"E:\\old\\a.mp4", R"(PACKSUBFOLDER="sub")") +
+                   VideoObjectXml(1, u"E:\\old\\b.mp4") + ImageObjectXml(2, u"ORVI://FakeImage//f.png") +
+                   AudioObjectXml(3, u"AUDIO_DUMMY"),
         // The walk meets the clip without a medium first.
-        .tracks = TrackXml(kVideoTrack, VideoClipXml(0, children, R"(REFVIDEOPATH="ref.mp4")") + VideoClipXml(77))};
+        .tracks =
+            TrackXml(kVideoTrack, VideoClipXml(0, children, R"(REFVIDEOPATH="ref.mp4")") + VideoClipXml(77))};
 
     const SavedXml saved = host.Convert(project).Xml();
 
-    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), ElementsAre("D:\\prj\\sub\\a.mp4", "D:\\prj\\b.mp4"));
+    EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"),
+                ElementsAre("D:\\prj\\sub\\a.mp4", "D:\\prj\\b.mp4"));
     EXPECT_THAT(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@MUTE"), ElementsAre("TRUE", "FALSE"));
     EXPECT_EQ(saved.Value("LIBRARY/IMAGESLOT/IMAGEOBJECT/@SRC"), "ORVI://FakeImage//f.png");
     EXPECT_EQ(saved.Value("LIBRARY/AUDIOSLOT/AUDIOOBJECT/@SRC"), "AUDIO_DUMMY");
@@ -61,13 +65,48 @@ TEST(Relocation, MovesLibraryAndClipsToTheBaseFolder) {
     EXPECT_THAT(saved.Values(kMaskValues), ElementsAre("D:\\prj\\masks\\star.png", "D:\\prj\\masks\\star.png"));
 }
 
+TEST(Relocation, AFullPathIsNeverAppendedToTheBaseFolder) {
+    TestHost host;
+    host.sandbox.Write("moved/a.mp4");
+    const Text reference = host.sandbox.Write("moved/ref.mp4");
+    const Text model = host.sandbox.Write("moved/scene.fbx");
+    const Text history = host.sandbox.Write("stays/a.db");
+    host->SetBaseFolder(host.sandbox.Path("moved/").c_str());
+    const std::string clip =
+        VideoClipXml(0, ExtraDataXml(PathParamXml(kHistoryFile, history)), R"(REFVIDEOPATH="E:\old\ref.mp4")");
+    const std::string scene =
+        R"(<_3DTEMPLATE><CLIP FILENAME="/old/scene.fbx" PRERENDERFILENAME="E:\old\gone.mp4"/></_3DTEMPLATE>)";
+    const ProjectXml project{.library = VideoObjectXml(0, u"/old/a.mp4"),
+                             .tracks = TrackXml(kVideoTrack, clip) + scene};
+
+    const SavedXml saved = host.Convert(&CORVIMgr::FixUpProjectXml, project).Xml();
+
+    EXPECT_EQ(saved.Value(kClip + "/@REFVIDEOPATH"), ToUtf8(reference));
+    EXPECT_EQ(saved.Value(ValueOf(kClip, kHistoryFile)), ToUtf8(history));
+    EXPECT_EQ(saved.Value("TITLE/TIMELINE/_3DTEMPLATE/CLIP/@FILENAME"), ToUtf8(model));
+    EXPECT_EQ(saved.Value("TITLE/TIMELINE/_3DTEMPLATE/CLIP/@PRERENDERFILENAME"), "E:\\old\\gone.mp4");
+}
+
+TEST(Relocation, AnObjectWithoutAFileDoesNotBecomeTheBaseFolder) {
+    TestHost host;
+    host->SetBaseFolder(u"/new/");
+    const ProjectXml project{.library = AudioObjectXml(0, u"")};
+    for (const bool pack : {false, true}) {
+        const SavedXml saved = host.Convert(project, pack).Xml();
+        EXPECT_EQ(saved.Count("LIBRARY/AUDIOSLOT/AUDIOOBJECT"), 1U);
+        EXPECT_EQ(saved.Value("LIBRARY/AUDIOSLOT/AUDIOOBJECT/@SRC"), "");
+    }
+    EXPECT_EQ(host.Count(HostCallback_RelinkMediaFile), 0U);
+}
+
 TEST(Relocation, FindsASubFolderThatWasStoredWithTheCollectFolder) {
     TestHost host;
     const Text film = host.sandbox.Write("moved/set/trip/a.mp4");
     host->SetBaseFolder(host.sandbox.Path("moved/").c_str());
     const ProjectXml project{.library = VideoObjectXml(0, u"a.mp4", R"(PACKSUBFOLDER="/old/pack/set/trip")")};
-    EXPECT_EQ(host.Convert(&CORVIMgr::FixUpProjectXml, project).Xml().Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"),
-              ToUtf8(film));
+    EXPECT_EQ(
+        host.Convert(&CORVIMgr::FixUpProjectXml, project).Xml().Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"),
+        ToUtf8(film));
 }
 
 TEST(Relocation, PreparesAnImageWhoseCopyDidNotMoveAlong) {
@@ -103,7 +142,8 @@ TEST(Packing, AnnouncesFoldersAndKeepsTheTitleOfARecording) {
             [](void* path, void*) { return TextView(static_cast<char16_t*>(path)) != u"/m/declined.mp3"; });
     const std::string clip = VideoClipXml(0, NamingOriginal(u""));
     const ProjectXml project{
-        .library = VideoObjectXml(0, u"/m/tv.ts|0002", R"(PACKSUBFOLDER="sub")") + AudioObjectXml(1, u"/m/declined.mp3"),
+        .library = VideoObjectXml(0, u"/m/tv.ts|0002", R"(PACKSUBFOLDER="sub")") +
+                   AudioObjectXml(1, u"/m/declined.mp3"),
         .tracks = TrackXml(kVideoTrack, clip + clip) + TrackXml(kAudioTrack, ClipXml("AUDIO", 1, 0, kSecond))};
 
     const SavedXml saved = host.Convert(project, true).Xml();
@@ -113,7 +153,8 @@ TEST(Packing, AnnouncesFoldersAndKeepsTheTitleOfARecording) {
                                                           "18", "9 /m/declined.mp3", "18",     //
                                                           "18 sub", "15 /m/tv.ts", "18",       //
                                                           "15 /m/declined.mp3", "18"}));
-    EXPECT_THAT(saved.Values(ValueOf("TITLE/TIMELINE/TRACK[0]/CLIP", kOriginalFile)), ElementsAre("tv.ts|0002", "tv.ts|0002"));
+    EXPECT_THAT(saved.Values(ValueOf("TITLE/TIMELINE/TRACK[0]/CLIP", kOriginalFile)),
+                ElementsAre("tv.ts|0002", "tv.ts|0002"));
     EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@NAME"), "tv.ts|0002");
     EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@MUTE"), "TRUE");
     EXPECT_EQ(saved.Count("LIBRARY/AUDIOSLOT/AUDIOOBJECT"), 0U);
@@ -121,7 +162,8 @@ TEST(Packing, AnnouncesFoldersAndKeepsTheTitleOfARecording) {
 
 TEST(Packing, HandsOverTheWholeLibraryOnRequest) {
     TestHost host;
-    host.On(HostCallback_CollectAllFiles, [](void* wanted, void*) { return *static_cast<std::uint32_t*>(wanted) = 1; });
+    host.On(HostCallback_CollectAllFiles,
+            [](void* wanted, void*) { return *static_cast<std::uint32_t*>(wanted) = 1; });
     host.On(HostCallback_RelinkFile, [&](void*, void*) { return host->SetRelinkedPath(u"stray.mp4") == S_OK; });
     host.Answer(HostCallback_RelinkMediaFile, 1);
     const ProjectXml project{.library = ImageObjectXml(0, u"/m/a.jpg") + AudioObjectXml(1, u"/m/b.mp3") +
@@ -133,10 +175,13 @@ TEST(Packing, HandsOverTheWholeLibraryOnRequest) {
     EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), "c.mp4");
 }
 
-TEST(Packing, KeepsTheLibraryWithoutACallback) {
+TEST(Packing, KeepsTheFilesWithoutACallback) {
     TestHost host;
     host->SetCallback(nullptr, nullptr);
-    const SavedXml saved = host.Convert(ProjectXml{.library = VideoObjectXml(0, u"/m/a.mp4")}, true).Xml();
+    const ProjectXml project{.library = VideoObjectXml(0, u"/m/a.mp4"),
+                             .tracks = TrackXml(kVideoTrack, VideoClipXml(0, NamingOriginal(u"/m/a.mp4")))};
+    const SavedXml saved = host.Convert(project, true).Xml();
+    EXPECT_EQ(saved.Value(ValueOf(kClip, kOriginalFile)), "/m/a.mp4");
     EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), "a.mp4");
 }
 
@@ -146,7 +191,8 @@ TEST(Validation, ClearsWhatNoLongerHolds) {
         const Text film = host.sandbox.Write("a.mp4");
         const Text original = host.sandbox.Write("a.raw");
         AnswerWith(host, HostCallback_MediaSource, Locate_UsePath, film);
-        const std::string params = ParamXml("VIDEO_SRCSTEREOTYPE", "2", "INT") + PathParamXml(kHistoryFile, u"/gone/a.db") +
+        const std::string params = ParamXml("VIDEO_SRCSTEREOTYPE", "2", "INT") +
+                                   PathParamXml(kHistoryFile, u"/gone/a.db") +
                                    PathParamXml("ORVI_VIDEO_USERDATA_SWTORI_FILE", original);
         const ProjectXml project{.library = VideoObjectXml(0, relinked ? u"/gone/a.mp4" : film),
                                  .tracks = TrackXml(kVideoTrack, VideoClipXml(0, ExtraDataXml(params)))};
@@ -168,7 +214,8 @@ SavedXml Reload(TestHost& host, const std::string& transition) {
 TEST(Masks, APresetBecomesACustomTransitionWithTheHostsFile) {
     TestHost host;
     const Text mask = host.sandbox.Write("star.png");
-    host.On(HostCallback_MaskFile, [&](void* text, void*) { return (*static_cast<Text*>(text) = mask).empty(); });
+    host.On(HostCallback_MaskFile,
+            [&](void* text, void*) { return (*static_cast<Text*>(text) = mask).empty(); });
 
     const SavedXml saved = Reload(host, TransitionXml("hov_plugin_virtualalpha\\Star"));
 
@@ -194,8 +241,10 @@ TEST(Masks, TheHostIsAskedUntilItNamesAFileThatExists) {
         return 1U;
     });
 
-    EXPECT_THAT(Reload(host, MaskTransitionXml(u"/gone/star.png")).Values(kMaskValues), ElementsAre(ToUtf8(mask), ToUtf8(mask)));
-    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), testing::AllOf(testing::SizeIs(3), Each("/gone/star.png")));
+    EXPECT_THAT(Reload(host, MaskTransitionXml(u"/gone/star.png")).Values(kMaskValues),
+                ElementsAre(ToUtf8(mask), ToUtf8(mask)));
+    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile),
+                testing::AllOf(testing::SizeIs(3), Each("/gone/star.png")));
     EXPECT_EQ(host.reports.fileQueries[0].types, (MediaTypes{2, 2, 0, 2}));
 }
 
@@ -203,7 +252,8 @@ TEST(Masks, GivingUpEndsTheQuestions) {
     for (const LocateAction action : {Locate_Skip, Locate_SkipAll, Locate_Abort}) {
         TestHost host;
         AnswerWith(host, HostCallback_LocateFile, action);
-        EXPECT_THAT(Reload(host, MaskTransitionXml(u"/gone/star.png")).Values(kMaskValues), ElementsAre("", ""));
+        EXPECT_THAT(Reload(host, MaskTransitionXml(u"/gone/star.png")).Values(kMaskValues),
+                    ElementsAre("", ""));
         EXPECT_EQ(host.Count(HostCallback_LocateFile), 1U);
         EXPECT_THAT(host.TextsOf(HostCallback_MaskFile), ElementsAre(""));
     }
@@ -214,7 +264,8 @@ TEST(CacheFiles, AreRebuiltWhenOneIsMissingAndThereIsAnEngine) {
     host.engine.rebuiltCachePaths = {u"/cache/new.video", u""};
     const Text video = host.sandbox.Write("old.video");
     const Text audio = host.sandbox.Path("old.audio");
-    const ProjectXml project{.timeline = R"(VBufLen="250" ABufLen="250")" + AttributeXml("VCacheFilePath", video) +
+    const ProjectXml project{.timeline = R"(VBufLen="250" ABufLen="250")" +
+                                         AttributeXml("VCacheFilePath", video) +
                                          AttributeXml("ACacheFilePath", audio)};
     const auto relocate = [&] { return host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml(); };
 

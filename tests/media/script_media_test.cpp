@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "manager/workspace.h"
@@ -41,26 +43,48 @@ TEST_F(Scripts, MissingFilesAreSearchedThenAskedForOnce) {
     Search("store/set");
     host.On(HostCallback_LocateFile, [&](void*, void* third) {
         const TextView path = ReadField(static_cast<MediaFileQuery*>(third)->szPath);
-        host->AnswerLocateRequest(Locate_UsePath, path == u"/gone/a.png" ? found.c_str() : u"/gone/too.png");
-        return path != u"/gone/refused.png";
+        if (path != u"/gone/refused.png") {
+            host->AnswerLocateRequest(Locate_UsePath,
+                                      path == u"/gone/unfound.png" ? u"/gone/too.png" : found.c_str());
+        }
+        return path == u"/gone/a.png" || path == u"/gone/unfound.png";
     });
     const Bytes script = ScriptBytes({u"data words", u"picture /gone/a.png", u"listed " + present,
                                       u"listed /gone/set/trip/indexed.png", u"listed /gone/unfound.png",
-                                      u"listed /gone/refused.png"});
+                                      u"listed /gone/refused.png", u"listed /gone/named.png"});
 
-    EXPECT_EQ(ScriptIn(host.Convert(&CORVIMgr::ReloadProjectFromXml, WithClip(TemplateClipXml(kTitleType, script)))),
-              Script({u"data words", u"picture " + found, u"listed " + present, u"listed " + indexed,
-                      u"listed /gone/unfound.png", u"listed "}));
-    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), ElementsAre("/gone/a.png", "/gone/unfound.png", "/gone/refused.png"));
+    EXPECT_EQ(
+        ScriptIn(host.Convert(&CORVIMgr::ReloadProjectFromXml, WithClip(TemplateClipXml(kTitleType, script)))),
+        Script({u"data words", u"picture " + found, u"listed " + present, u"listed " + indexed,
+                u"listed /gone/unfound.png", u"listed ", u"listed " + found}));
+    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile),
+                ElementsAre("/gone/a.png", "/gone/unfound.png", "/gone/refused.png", "/gone/named.png"));
     EXPECT_THAT(modules.Calls(kTemplateModule), Contains("SetRect 0 0 160 90"));
     EXPECT_EQ(modules.Calls(kTemplateModule).back(), "CloseScript");
+}
+
+TEST_F(Scripts, AZippedFileIsLeftToTheModuleAndAnAbortCostsNoPath) {
+    host.sandbox.Write("set/glow.png");
+    ASSERT_EQ(
+        std::system(("cd '" + host.sandbox.Native("set").string() + "' && '" ORVI_ZIP "' -qm set.zip glow.png")
+                        .c_str()),
+        0);
+    AnswerWith(host, HostCallback_LocateFile, Locate_Abort);
+    const Bytes script = ScriptBytes(
+        {u"listed " + host.sandbox.Path("set/glow.png"), u"listed /gone/a.png", u"listed /gone/b.png"});
+
+    EXPECT_EQ(
+        ScriptIn(host.Convert(&CORVIMgr::ReloadProjectFromXml, WithClip(TemplateClipXml(kTitleType, script)))),
+        BytesToText(script));
+    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), ElementsAre("/gone/a.png"));
 }
 
 TEST_F(Scripts, OnlyTheModulesRefusalCostsAScript) {
     const Text script = Script({u"picture /old/a.png"});
     const auto withScript = [](const Text& text) {
         ProjectXml project = WithClip(TemplateClipXml(kTitleType, TextToBytes(text)));
-        project.library = ElementXml("TEMPLATESLOT", "", ElementXml("TEMPLATEOBJECT", AttributeXml("SCRIPTBUFFER", text)));
+        project.library =
+            ElementXml("TEMPLATESLOT", "", ElementXml("TEMPLATEOBJECT", AttributeXml("SCRIPTBUFFER", text)));
         return project;
     };
     const auto libraryScript = [&](const Text& text) {
@@ -84,7 +108,8 @@ TEST_F(Scripts, OnlyTheModulesRefusalCostsAScript) {
 
 TEST_F(Scripts, AScriptWithoutItsTerminatorIsMovedToTheBaseFolder) {
     host->SetBaseFolder(u"/new/");
-    Bytes script = ScriptBytes({u"data $BASEfonts", u"picture /old/a.png", u"file /old/b.png", u"listed /old/c.png"});
+    Bytes script =
+        ScriptBytes({u"data $BASEfonts", u"picture /old/a.png", u"file /old/b.png", u"listed /old/c.png"});
     script.resize(script.size() - 3);
 
     EXPECT_EQ(ScriptIn(host.Convert(WithClip(TemplateClipXml(kTitleType, script)))),
@@ -94,10 +119,12 @@ TEST_F(Scripts, AScriptWithoutItsTerminatorIsMovedToTheBaseFolder) {
 TEST_F(Scripts, AFixUpLaysOutForTheProjectAndStopsAskingAfterSkipAll) {
     host->SetBaseFolder(u"/new/");
     AnswerWith(host, HostCallback_LocateFile, Locate_SkipAll);
-    ProjectXml project = WithClip(TemplateClipXml(kTitleType, ScriptBytes({u"picture a.png", u"listed b.png"})));
+    ProjectXml project =
+        WithClip(TemplateClipXml(kTitleType, ScriptBytes({u"picture a.png", u"listed b.png"})));
     project.information = R"(ASPECTRATIO="4:3")";
 
-    EXPECT_EQ(ScriptIn(host.Convert(&CORVIMgr::FixUpProjectXml, project)), Script({u"picture /new/a.png", u"listed /new/b.png"}));
+    EXPECT_EQ(ScriptIn(host.Convert(&CORVIMgr::FixUpProjectXml, project)),
+              Script({u"picture /new/a.png", u"listed /new/b.png"}));
     EXPECT_EQ(host.Count(HostCallback_LocateFile), 1U);
     EXPECT_THAT(modules.Calls(kTemplateModule), Contains("SetOutputFormat 320 240"));
 }
@@ -106,7 +133,9 @@ TEST_F(Scripts, OpeningAnOldPackageNeedsNoCallback) {
     Workspace work;
     work.folders.base = host.sandbox.Path();
     const Text present = host.sandbox.Write("a.png");
-    const auto rebased = [&](const Bytes& script) { return BytesToText(RebaseTemplateMedia(work.media, script).script); };
+    const auto rebased = [&](const Bytes& script) {
+        return BytesToText(RebaseTemplateMedia(work.media, script).script);
+    };
     EXPECT_FALSE(RebaseTemplateMedia(work.media, ScriptBytes({u"picture /old/a.png"})).HasRun());
 
     work.state.traits.SetPacked(1);
@@ -134,8 +163,9 @@ TEST_F(Scripts, PackingAStyleRegistersTheImagesThatAreNotIndexed) {
 TEST_F(Scripts, ASlideShowFollowsTheFirstFileThatTheHostFinds) {
     const Text first = host.sandbox.Write("new/a.jpg");
     const Text second = host.sandbox.Write("new/b.jpg");
-    const std::string userData = ExtraDataXml(PathParamXml(kEntryFile, u"/gone/a.jpg") +
-                                              SlideShowXml(ScriptBytes({u"slide /gone/a.jpg", u"also /gone/b.jpg", u"slide /gone/c.jpg"})));
+    const std::string userData = ExtraDataXml(
+        PathParamXml(kEntryFile, u"/gone/a.jpg") +
+        SlideShowXml(ScriptBytes({u"slide /gone/a.jpg", u"also /gone/b.jpg", u"slide /gone/c.jpg"})));
     const ProjectXml project = WithClip(TemplateClipXml(kStyleType, ScriptBytes({u"data style"}), userData));
 
     const SavedXml unanswered = host.Convert(&CORVIMgr::ReloadProjectFromXml, project).Xml();
@@ -152,10 +182,11 @@ TEST_F(Scripts, ASlideShowFollowsTheFirstFileThatTheHostFinds) {
 
 TEST_F(Scripts, AThemeIsLoadedOnceAndOnlyFromVersion3) {
     const Text model = host.sandbox.Write("theme/a.fbx", "");
-    const ProjectXml project{.tracks = ElementXml("_3DTEMPLATE", "", ElementXml("CLIP", AttributeXml("FILENAME", model)))};
+    const ProjectXml project{
+        .tracks = ElementXml("_3DTEMPLATE", "", ElementXml("CLIP", AttributeXml("FILENAME", model)))};
     const auto packTwice = [&](TextView version) {
-        host.sandbox.Write("theme/Script.xml", ScriptFile({version, u"item /t/icon.png", u"first /t/other.fbx", u"item",
-                                                           u"first /t/A.FBX", u"second /t/own.png"}));
+        host.sandbox.Write("theme/Script.xml", ScriptFile({version, u"item /t/icon.png", u"first /t/other.fbx",
+                                                           u"item", u"first /t/A.FBX", u"second /t/own.png"}));
         modules.ClearJournal();
         host.Convert(project, true);
         host.reports = {};
@@ -168,8 +199,9 @@ TEST_F(Scripts, AThemeIsLoadedOnceAndOnlyFromVersion3) {
 
     packTwice(u"version 3.0");
     EXPECT_THAT(modules.Calls(kThemeModule), Contains(StartsWith("LoadScript")).Times(1));
-    EXPECT_THAT(host.TextsOf(HostCallback_RelinkFile), ElementsAre(ToUtf8(host.sandbox.Path("theme/Script.xml")), "/t/icon.png",
-                                                                   "/t/A.FBX", "/t/own.png", ToUtf8(model)));
+    EXPECT_THAT(host.TextsOf(HostCallback_RelinkFile),
+                ElementsAre(ToUtf8(host.sandbox.Path("theme/Script.xml")), "/t/icon.png", "/t/A.FBX",
+                            "/t/own.png", ToUtf8(model)));
 }
 
 }  // namespace

@@ -13,9 +13,8 @@ struct MediaContext;
 
 /// The corrections that a clip asks for, as its user data store them.
 struct ImageCorrections {
-    std::uint32_t enhanceMode =
-        0;               ///< 1 enhances, 2 makes a preview of that; other modes leave the image alone
-    float strength = 0;  ///< of the enhancement, from 0 to 1
+    std::uint32_t enhanceMode = 0;  ///< 1 enhances, 2 makes a preview of that, others do nothing
+    float strength = 0;             ///< of the enhancement, from 0 to 1
     std::uint32_t autoFixFlag = 0;  ///< the whole flag; only its bit of value 2 concerns still images
     std::uint32_t focusLevel = 0;
 

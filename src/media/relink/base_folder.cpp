@@ -28,4 +28,12 @@ Text InBaseFolder(const MediaContext& context, TextView path, TextView subFolder
                              : JoinPath(PackSubFolder(context, subFolder), FileNameOf(path));
 }
 
+Text UnpackedPath(const MediaContext& context, TextView storedPath) {
+    if (Text joined = UnderBaseFolder(context, storedPath); IsRelativePath(storedPath) || PathExists(joined)) {
+        return joined;
+    }
+    const Text beside = InBaseFolder(context, storedPath);
+    return IsFile(beside) ? beside : Text(storedPath);
+}
+
 }  // namespace orvi

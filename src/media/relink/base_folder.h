@@ -15,4 +15,8 @@ Text PackSubFolder(const MediaContext& context, TextView subFolder);
 /// The file of the same name in the base folder, or in its sub-folder.
 Text InBaseFolder(const MediaContext& context, TextView path, TextView subFolder = {});
 
+/// For a path that a package stores relative to itself. A full one was never packed, or packed by a host that
+/// named no new path: it becomes the file of its name in the base folder, and stays when there is none.
+Text UnpackedPath(const MediaContext& context, TextView storedPath);
+
 }  // namespace orvi

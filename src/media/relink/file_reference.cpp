@@ -55,8 +55,8 @@ Text RelocateFileReference(MediaContext& context, TextView path) {
     context.relinker.LeaveCollectFolder();
     Text relocated;
     if (!path.empty()) {
-        relocated = context.IsPacked() ? CollectFile(context, path)
-                                       : UnderBaseFolder(context, NormalizeSeparators(path));
+        relocated =
+            context.IsPacked() ? CollectFile(context, path) : UnpackedPath(context, NormalizeSeparators(path));
     }
     context.relinker.LeaveCollectFolder();
     return relocated;

@@ -34,10 +34,11 @@ bool CollectObject(Relinker& relinker, CORVIMediaFileObject& object) {
 
 /// False when the object is to leave the library, which it never does without a host to say so.
 bool RelinkObject(MediaContext& context, CORVIMediaFileObject& object) {
+    const bool namesFile = !object.m_szPath.empty() && !HasFakeImagePrefix(object.m_szPath);
     bool kept = true;
-    if (!context.IsPacked()) {
+    if (namesFile && !context.IsPacked()) {
         object.m_szPath = InBaseFolder(context, object.m_szPath, object.m_szPackSubFolder);
-    } else if (context.host.HasCallback()) {
+    } else if (namesFile && context.host.HasCallback()) {
         kept = CollectObject(context.relinker, object);
     }
     context.relinker.LeaveCollectFolder();
@@ -59,13 +60,7 @@ void HandOverLibraryFiles(MediaContext& context) {
 void RelinkLibraryMedia(MediaContext& context) {
     MediaLibrary& library = context.Library();
     library.m_videos.ReviseFromLast([&](CORVIVideoObject& video) { return RelinkObject(context, video); });
-    library.m_images.ReviseFromLast([&](CORVIImageObject& image) {
-        if (HasFakeImagePrefix(image.m_szPath)) {
-            context.relinker.LeaveCollectFolder();
-            return true;
-        }
-        return RelinkObject(context, image);
-    });
+    library.m_images.ReviseFromLast([&](CORVIImageObject& image) { return RelinkObject(context, image); });
     library.m_audios.ReviseFromLast(
         [&](CORVIAudioObject& audio) { return audio.m_szPath == kAudioDummy || RelinkObject(context, audio); });
 }

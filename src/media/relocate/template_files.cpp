@@ -103,6 +103,17 @@ void MoveStyleResource(MediaContext& context, ORVI_CLIP_Template& clip) {
     }
 }
 
+void RelocateTemplateBuffer(MediaContext& context, ORVI_CLIP_Template& clip) {
+    if (context.state.traits.since0500) {
+        TakeScript(clip,
+                   RelocateTemplateMedia(context, clip.m_script, RegisterImages::No, &clip.m_szSubFolderPath));
+    }
+}
+
+void RebaseTemplateBuffer(MediaContext& context, ORVI_CLIP_Template& clip) {
+    TakeScriptIfRewritten(clip, RelinkTemplateMediaForProject(context, clip.m_script, clip.m_szSubFolderPath));
+}
+
 bool RelocateStyleFiles(MediaContext& context, ORVI_CLIP_Template& clip) {
     if (context.IsPacked()) {
         CollectStyleResource(context, clip);
@@ -146,9 +157,8 @@ bool RelocateTemplateFiles(MediaContext& context, ORVI_CLIP_Template& clip) {
     if (IsStyle(clip)) {
         return RelocateStyleFiles(context, clip);
     }
-    if (IsTitleOrParticle(clip) && context.state.traits.since0500) {
-        TakeScript(clip,
-                   RelocateTemplateMedia(context, clip.m_script, RegisterImages::No, &clip.m_szSubFolderPath));
+    if (IsTitleOrParticle(clip)) {
+        RelocateTemplateBuffer(context, clip);
     }
     return true;
 }
@@ -182,8 +192,7 @@ void FixUpTemplateFiles(MediaContext& context, ORVI_CLIP_Template& clip) {
     if (IsStyle(clip)) {
         ValidateStyleFiles(context, clip);
     } else if (IsTitleOrParticle(clip)) {
-        TakeScriptIfRewritten(clip,
-                              RelinkTemplateMediaForProject(context, clip.m_script, clip.m_szSubFolderPath));
+        RebaseTemplateBuffer(context, clip);
     }
 }
 

@@ -56,7 +56,7 @@ void RelocateStoredPath(MediaContext& context, Text& path) {
         return;
     }
     if (!context.IsPacked()) {
-        path = UnderBaseFolder(context, path);
+        path = UnpackedPath(context, path);
     } else if (PathExists(path)) {
         path = context.relinker.HandOver(path).value_or(path);
     }
@@ -113,7 +113,8 @@ ImageSettings ReadImageSettings(const Params& params) {
 /// The prepared copy of an image: the one that has moved with the project, else a new one if any is asked for.
 std::optional<Text> FindOrMakePreparedImage(MediaContext& context, const Params& params, TextView stored,
                                             TextView medium) {
-    if (Text moved = UnderBaseFolder(context, stored); !stored.empty() && IsFile(moved) && IsNotKwsPath(moved)) {
+    if (Text moved = UnderBaseFolder(context, stored);
+        !stored.empty() && IsFile(moved) && IsNotKwsPath(moved)) {
         return moved;
     }
     const ImageSettings settings = ReadImageSettings(params);
@@ -136,6 +137,10 @@ std::optional<Text> CollectPreparedImage(Relinker& relinker, TextView path) {
 }  // namespace
 
 void RelocateVideoFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
+    // With nobody to decline its files, the clip keeps them.
+    if (context.IsPacked() && !context.host.HasCallback()) {
+        return;
+    }
     const ORVI_MEDIA_SOURCE* source = SourceOf(context, clip);
     if (source == nullptr) {
         RelocatePiP(context, clip, {});

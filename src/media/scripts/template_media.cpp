@@ -17,7 +17,7 @@ Text NonEmptyOr(Text path, TextView otherwise) {
 }
 
 /// The candidate when it exists or the host knows no better.
-Text LocateIfMissing(Relinker& relinker, const Text& candidate) {
+Text AskIfMissing(Relinker& relinker, const Text& candidate) {
     if (PathExists(candidate) || !relinker.TakesQuestions()) {
         return candidate;
     }
@@ -29,14 +29,15 @@ Text SearchIfMissing(TextView candidate, TextView path) {
     return PathExists(candidate) ? Text(candidate) : NonEmptyOr(FindByFileName(path), candidate);
 }
 
-/// Asks once. A file that the host gives up loses its path; one that it fails to find keeps it.
-Text AskOnce(Relinker& relinker, TextView path) {
+/// Asks once. A file that the host gives up gets the path that it passed, if it is listed, and else none; one
+/// that it fails to find keeps its own.
+Text AskOnce(Relinker& relinker, TextView path, TemplateObjectKind kind) {
     if (relinker.IsAborted()) {
         return Text(path);
     }
     Relinker::LocateAnswer answer = relinker.AskWhereFileIs(path);
     if (!answer.lookAgain) {
-        return {};
+        return kind == TemplateObjectKind::Picture ? Text() : std::move(answer.path);
     }
     return PathExists(answer.path) ? std::move(answer.path) : Text(path);
 }
@@ -64,9 +65,11 @@ ScriptRules HandOverRules(Relinker& relinker) {
 
 ScriptRules FindMissingRules(Relinker& relinker) {
     const auto picture = [&](TextView path) {
-        return relinker.SkipsMissing() || PathExists(path) ? Text(path) : AskOnce(relinker, path);
+        return relinker.SkipsMissing() || PathExists(path)
+                   ? Text(path)
+                   : AskOnce(relinker, path, TemplateObjectKind::Picture);
     };
-    const auto listedFile = [&](TextView path, TemplateObjectKind) {
+    const auto listedFile = [&](TextView path, TemplateObjectKind kind) {
         // The template host reads a zipped file by itself.
         if (PathExists(path) || ZipHoldsFile(path)) {
             return Text(path);
@@ -74,14 +77,14 @@ ScriptRules FindMissingRules(Relinker& relinker) {
         if (IsIndexedMedia(path)) {
             return SearchIfMissing(path, path);
         }
-        return relinker.SkipsMissing() || FileNameOf(path).empty() ? Text() : AskOnce(relinker, path);
+        return relinker.SkipsMissing() || FileNameOf(path).empty() ? Text() : AskOnce(relinker, path, kind);
     };
     return {.picture = picture, .listedFile = listedFile};
 }
 
 ScriptRules OpenPackageRules(MediaContext& context) {
     const auto picture = [&](TextView path) {
-        return LocateIfMissing(context.relinker, InBaseFolder(context, path));
+        return AskIfMissing(context.relinker, InBaseFolder(context, path));
     };
     const auto listedFile = [&context, picture](TextView path, TemplateObjectKind kind) {
         if (kind == TemplateObjectKind::FileList) {
@@ -99,7 +102,8 @@ ScriptRules MoveRules(const MediaContext& context) {
         if (!IsIndexedMedia(path)) {
             return InBaseFolder(context, path);
         }
-        return SearchIfMissing(kind == TemplateObjectKind::FileList ? Text(path) : InBaseFolder(context, path), path);
+        return SearchIfMissing(kind == TemplateObjectKind::FileList ? Text(path) : InBaseFolder(context, path),
+                               path);
     };
     return {
         .rebaseFolder = context.folders.base,
@@ -162,8 +166,8 @@ Text FixUpListedFile(MediaContext& context, TextView path, TextView subFolder) {
         return Text(path);
     }
     const Text candidate = InBaseFolder(context, path, subFolder);
-    // The sub-folder is only that of the script's first indexed file. The host has packed the others where their
-    // relative paths say, or in the base folder.
+    // The sub-folder is only that of the script's first indexed file. The host has packed the others where
+    // their relative paths say, or in the base folder.
     const bool namesItsFolder = IsRelativePath(path) && FileNameOf(path) != path;
     for (const Text& place :
          {namesItsFolder ? UnderBaseFolder(context, path) : Text(), candidate, InBaseFolder(context, path)}) {
@@ -171,7 +175,9 @@ Text FixUpListedFile(MediaContext& context, TextView path, TextView subFolder) {
             return place;
         }
     }
-    return LocateIfMissing(context.relinker, SearchIfMissing(SearchIfMissing(candidate, candidate), path));
+    // Either the new path or the old one may hold the name of an indexed folder.
+    const Text indexed = SearchIfMissing(candidate, candidate);
+    return AskIfMissing(context.relinker, SearchIfMissing(indexed, path));
 }
 
 ScriptRules FixUpRules(MediaContext& context, TextView subFolder) {
@@ -183,8 +189,9 @@ ScriptRules FixUpRules(MediaContext& context, TextView subFolder) {
     };
     return {
         .rebaseFolder = PackSubFolder(context, subFolder),
-        .picture = [&](TextView path) { return LocateIfMissing(context.relinker, InBaseFolder(context, path)); },
-        .listedFile = [=, &context](TextView path, TemplateObjectKind) { return FixUpListedFile(context, path, subFolder); },
+        .picture = [&](TextView path) { return AskIfMissing(context.relinker, InBaseFolder(context, path)); },
+        .listedFile = [=, &context](TextView path,
+                                    TemplateObjectKind) { return FixUpListedFile(context, path, subFolder); },
         .singleFile = singleFile,
     };
 }
@@ -201,8 +208,9 @@ WalkedScript WalkWithHost(MediaContext& context, ByteView script, const ScriptRu
 }  // namespace
 
 WalkedScript RelinkTemplateMedia(MediaContext& context, ByteView script) {
-    return WalkWithHost(context, script,
-                        context.IsPacked() ? HandOverRules(context.relinker) : FindMissingRules(context.relinker));
+    return WalkWithHost(
+        context, script,
+        context.IsPacked() ? HandOverRules(context.relinker) : FindMissingRules(context.relinker));
 }
 
 WalkedScript RebaseTemplateMedia(MediaContext& context, ByteView script) {
@@ -211,8 +219,9 @@ WalkedScript RebaseTemplateMedia(MediaContext& context, ByteView script) {
 
 WalkedScript RelocateTemplateMedia(MediaContext& context, ByteView script, RegisterImages registerImages,
                                    Text* subFolder) {
-    return WalkWithHost(context, script,
-                        context.IsPacked() ? PackRules(context, registerImages, subFolder) : MoveRules(context));
+    return WalkWithHost(
+        context, script,
+        context.IsPacked() ? PackRules(context, registerImages, subFolder) : MoveRules(context));
 }
 
 WalkedScript RelinkTemplateMediaForProject(MediaContext& context, ByteView script, TextView subFolder) {
@@ -222,7 +231,8 @@ WalkedScript RelinkTemplateMediaForProject(MediaContext& context, ByteView scrip
 }
 
 WalkedScript RelocateStyleScriptMedia(MediaContext& context, ByteView script) {
-    ScriptRules rules = context.IsPacked() ? PackRules(context, RegisterImages::Yes, nullptr) : MoveRules(context);
+    ScriptRules rules =
+        context.IsPacked() ? PackRules(context, RegisterImages::Yes, nullptr) : MoveRules(context);
     rules.rebaseFolder.reset();
     rules.singleFile = nullptr;
     return WalkWithHost(context, script, rules);
