@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "legacy/binary/binary_fixture.h"
+#include "orvi/engine/user_data.h"
 #include "support/module_standins.h"
 
 namespace orvi::test {

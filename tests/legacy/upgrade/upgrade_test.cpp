@@ -39,21 +39,23 @@ std::string TitlesXml(std::string_view params) {
 }
 
 std::string TemplateObjectXml(int id, TextView script) {
-    return ElementXml("TEMPLATESLOT", {},
-                      ElementXml("TEMPLATEOBJECT", AttributeXml("ID", id) + AttributeXml("SCRIPT", script)));
+    return ElementXml(
+        "TEMPLATESLOT", {},
+        ElementXml("TEMPLATEOBJECT", AttributeXml("ID", id) + AttributeXml("SCRIPTBUFFER", script)));
 }
 
 std::string SlidesHex(TextView slide) {
     return ToUtf8(HexEncode(ScriptBytes({Concat(u"slide ", slide)})));
 }
 
-void CollectValues(XmlNode node, TextView name, Values& values) {
+void CollectValues(XmlNode node, std::string_view name, Values& values) {
     for (const XmlNode child : node.Children()) {
-        if (!child.Is("PARAM") || child.Attribute("NAME") != name) {
+        if (!child.Is("PARAM") || child.FindAttribute("NAME").Value() != name) {
             CollectValues(child, name, values);
+        } else if (name == kScript) {
+            values.push_back(ToUtf8(child.Content()));
         } else {
-            values.push_back(ToUtf8(name == FromUtf8(kScript) ? (*child.Children().begin()).Content()
-                                                              : child.Attribute("VALUE").value_or(Text())));
+            values.emplace_back(child.FindAttribute("VALUE").Value());
         }
     }
 }
@@ -63,7 +65,7 @@ Values ValuesOf(const TextResult& converted, std::string_view name) {
     EXPECT_EQ(converted.result, S_OK);
     const SavedXml xml = converted.Xml();
     Values values;
-    CollectValues(xml.First("TITLE"), FromUtf8(name), values);
+    CollectValues(xml.First("TITLE"), name, values);
     return values;
 }
 
