@@ -218,7 +218,7 @@ HRESULT Engine::InsertClip(std::int32_t track, std::int32_t position, IKelvoClip
         !source->Content().record) {
         return E_FAIL;
     }
-    Clip clip{source->Content()};
+    Clip clip{source->Content(), initialVolumeKeys};
     AttachTransitions(transitions, clip);
     return InsertAt(found->clips, position, std::move(clip));
 }

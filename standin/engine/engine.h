@@ -97,7 +97,8 @@ public:
     std::int32_t currentTimeline = 0;
     std::uint32_t mode = 1;
     ProjectFormat format;
-    CachePaths rebuiltCachePaths;  ///< what `RebuildCacheFiles` gives the selected timeline
+    std::vector<VolumeKey> initialVolumeKeys;  ///< of every clip that is inserted
+    CachePaths rebuiltCachePaths;              ///< what `RebuildCacheFiles` gives the selected timeline
 
 private:
     class TimelineNode;

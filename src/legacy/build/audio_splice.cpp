@@ -13,6 +13,20 @@ Time MediaLengthOf(const ENGINE_CLIP_INFO& info, float speed) {
     return Truncate(static_cast<double>(LengthOf(info)) * static_cast<double>(speed));
 }
 
+std::int32_t CountClipsBeginningBefore(IKelvoEditEngine& engine, std::int32_t track, Time time) {
+    std::int32_t low = 0;
+    for (std::int32_t high = engine.GetClipCount(track, kCurrentTimeline); low < high;) {
+        const std::int32_t middle = low + (high - low) / 2;
+        TimeRange range;
+        if (Succeeded(engine.GetClipRange(track, middle, &range.begin, &range.end)) && range.begin < time) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
 }  // namespace
 
 AudioSplice::AudioSplice(OldBuild& build, std::int32_t track) : m_build(build), m_track(track) {
@@ -35,6 +49,8 @@ AudioSplice::AudioSplice(OldBuild& build, std::int32_t track) : m_build(build), 
     if (Succeeded(engine.RemoveClip(m_cut.track, m_cut.clip))) {
         build.audioCuts.ShiftPendingAudioCuts(-1, m_cut.clip);
     }
+    // On another track than its own the cut's position means nothing, and the music is filed by its time.
+    m_firstPosition = track == m_cut.track ? m_cut.clip : CountClipsBeginningBefore(engine, track, m_gap.begin);
     m_open = true;
 }
 

@@ -26,7 +26,7 @@ public:
     /// Moves an audio or SmartSound record into the gap and trims it; false when nothing is left of it.
     bool Fit(ENGINE_CLIP_INFO& info, float speed);
 
-    ClipPlace NextPlace() const { return {m_track, m_cut.clip + m_insertedCount}; }
+    ClipPlace NextPlace() const { return {m_track, m_firstPosition + m_insertedCount}; }
     void NoteInserted() { ++m_insertedCount; }
 
 private:
@@ -38,6 +38,7 @@ private:
     PendingClipRecord m_cut;
     Time m_cutBegin = 0;
     TimeRange m_gap;
+    std::int32_t m_firstPosition = 0;
     std::int32_t m_insertedCount = 0;
     bool m_open = false;
     bool m_full = false;

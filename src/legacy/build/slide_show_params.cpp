@@ -7,6 +7,7 @@
 #include "engine/user_data/defaults.h"
 #include "engine/user_data/key_rules.h"
 #include "engine/user_data/zephi_effect.h"
+#include "legacy/build/picture_keys.h"
 #include "media/image/image_source.h"
 #include "media/relink/base_folder.h"
 #include "media/scripts/slide_show_media.h"
@@ -41,23 +42,14 @@ void ReadZephiEffectName(Slide& slide, const KeyInput& input) {
 
 constexpr Key<Slide> kSlideRows[] = {
     {kSlidePathParam, ReadFilePath},
-    {u"VIDEO_USER_DATA_ALIAS", Field<&Data::szAlias>()},
-    {u"VIDEO_USER_DATA_ORI_FILENAME", ReadOriginalFile},
-    {u"VIDEO_USER_DATA_IMAGE_RESIZE", Flag<&Data::bApplyImage>()},
-    {u"VIDEO_USER_DATA_AUTOFIX_FLAG", Field<&Data::dwAutoFixFlag>()},
-    {u"VIDEO_USER_DATA_AUTO_SET_FOCUS", Flag<&Data::bAutoSetFocus>()},
-    {u"VIDEO_USER_DATA_ZEPHI_MOTION_X_COORD", Field<&Data::fFocusX>()},
-    {u"VIDEO_USER_DATA_ZEPHI_MOTION_Y_COORD", Field<&Data::fFocusY>()},
-    {u"VIDEO_USER_DATA_ZEPHI_MOTION_WIDTH", Field<&Data::fFocusWidth>()},
-    {u"VIDEO_USER_DATA_ZEPHI_MOTION_HEIGHT", Field<&Data::fFocusHeight>()},
-    {u"VIDEO_USER_DATA_ZEPHI_MOTION_STYLE", Field<&Data::dwMotionStyle>()},
-    {u"VIDEO_USER_DATA_ZEPHI_REFOCUS_LEVEL", Field<&Data::dwZephiFocusLevel>()},
-    {u"VIDEO_USER_DATA_STABILIZER_LEVEL", Field<&Data::dwZephiFixStabilizerLevel>()},
-    {u"ORVI_VIDEO_USER_DATA_ZEPHIEFFECT_NAME", ReadZephiEffectName},
+    {kOriginalFileParam, ReadOriginalFile},
+    {kImageResizeParam, Flag<&Data::bApplyImage>()},
+    {kAutoSetFocusParam, Flag<&Data::bAutoSetFocus>()},
+    {kZephiEffectNameParam, ReadZephiEffectName},
     {u"VIDEO_USER_DATA_ZEPHI_TEMPFILEPATH", Field<&Data::szImageTempFile>()},
 };
 
-constexpr KeyTable<Slide> kSlideKeys(kSlideRows);
+constexpr KeyTable<Slide> kSlideKeys(kPictureRows<Slide>, kSlideRows);
 
 void QplEntryFromParams(Slide slide, const ORVI_CLIP_EXTRA_DATA& block, ClipArena& arena) {
     kSlideKeys.ReadParams(slide, block.m_params, arena);

@@ -5,6 +5,7 @@
 #include "engine/media_probe.h"
 #include "engine/user_data/key_rules.h"
 #include "legacy/build/one_key.h"
+#include "legacy/build/picture_keys.h"
 #include "legacy/build/template_params.h"
 #include "media/enhance_mode.h"
 #include "media/relink/base_folder.h"
@@ -121,19 +122,10 @@ constexpr Key<Fields> kAspectRows[] = {
 };
 
 constexpr Key<Fields> kVideoRows[] = {
-    {u"VIDEO_USER_DATA_ALIAS", Field<&Data::szAlias>()},
-    {u"VIDEO_USER_DATA_ORI_FILENAME", ReadPlayedFile},
-    {u"VIDEO_USER_DATA_IMAGE_RESIZE", ReadFlagOfOriginal<&Data::bApplyImage>},
-    {u"VIDEO_USER_DATA_AUTOFIX_FLAG", Field<&Data::dwAutoFixFlag>()},
-    {u"VIDEO_USER_DATA_AUTO_SET_FOCUS", ReadFlagOfOriginal<&Data::bAutoSetFocus>},
-    {u"VIDEO_USER_DATA_ZEPHI_MOTION_X_COORD", Field<&Data::fFocusX>()},
-    {u"VIDEO_USER_DATA_ZEPHI_MOTION_Y_COORD", Field<&Data::fFocusY>()},
-    {u"VIDEO_USER_DATA_ZEPHI_MOTION_WIDTH", Field<&Data::fFocusWidth>()},
-    {u"VIDEO_USER_DATA_ZEPHI_MOTION_HEIGHT", Field<&Data::fFocusHeight>()},
-    {u"VIDEO_USER_DATA_ZEPHI_MOTION_STYLE", Field<&Data::dwMotionStyle>()},
-    {u"VIDEO_USER_DATA_ZEPHI_REFOCUS_LEVEL", Field<&Data::dwZephiFocusLevel>()},
-    {u"ORVI_VIDEO_USER_DATA_ZEPHIEFFECT_NAME", ReadZephiEffectName},
-    {u"VIDEO_USER_DATA_STABILIZER_LEVEL", Field<&Data::dwZephiFixStabilizerLevel>()},
+    {kOriginalFileParam, ReadPlayedFile},
+    {kImageResizeParam, ReadFlagOfOriginal<&Data::bApplyImage>},
+    {kAutoSetFocusParam, ReadFlagOfOriginal<&Data::bAutoSetFocus>},
+    {kZephiEffectNameParam, ReadZephiEffectName},
     {u"VIDEO_USER_DATA_STAB_REAL_TOLRANCE", Field<&Data::dwStabilizerRealTolerance>()},
     {u"VIDEO_USER_DATA_STAB_SHADOW_TOLRANCE", Field<&Data::dwStabilizerShadowTolerance>()},
     {u"VIDEO_USER_DATA_SPEED_FACTOR", Field<&Data::fSpeedFactor>()},
@@ -197,7 +189,7 @@ constexpr Key<Fields> kPlacementRows[] = {
     {u"ID_PIP_QYPARENTTEMPLATEID", Field<&Data::szQyParentTemplateId>()},
 };
 
-constexpr KeyTable<Fields> kVideoKeys(kVideoRows, kAspectRows);
+constexpr KeyTable<Fields> kVideoKeys(kPictureRows<Fields>, kVideoRows, kAspectRows);
 constexpr KeyTable<Fields> kPiPKeys(kPiPRows, kAspectRows);
 constexpr KeyTable<Fields> kPlacementKeys(kPlacementRows);
 

@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "engine/clip_record.h"
 #include "legacy/build/audio_builders.h"
+#include "legacy/build/clip_sound.h"
 #include "legacy/build/template_builders.h"
 #include "legacy/build/video_builders.h"
 
@@ -109,7 +110,7 @@ void ApplyTrackMute(OldBuild& build, std::int32_t engineTrack, const ORVI_TRACK&
 void ApplyTrackGain(OldBuild& build, std::int32_t engineTrack, const ORVI_TRACK& track) {
     for (const ORVI_EFFECT& effect : track.m_effects) {
         for (const ORVI_PARAM& param : effect.m_params) {
-            if (param.m_szName == u"GAIN") {
+            if (param.m_szName == kGainParam) {
                 build.Engine().SetTrackVolume(engineTrack, ParseFloat(param.m_szValue));
             }
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/hex.h"
+#include "legacy/build/picture_keys.h"
+#include "legacy/build/slide_show_params.h"
 #include "legacy/build/template_params.h"
 #include "legacy/upgrade/original_files.h"
 #include "media/relink/file_reference.h"
@@ -13,13 +15,10 @@
 namespace orvi {
 namespace {
 
-constexpr TextView kEntryPathParam = u"VIDEO_USER_DATA_QPLI_FILEPATH";
-constexpr TextView kSlideShowParam = u"VIDEO_USER_DATA_SCRIPT_BUFFER";
-constexpr TextView kSlideShowSizeParam = u"VIDEO_USER_DATA_SCRIPT_BUFFER_SIZE";
 constexpr TextView kScriptSizeParam = u"TEMPLATE_BUFFER_SIZE";
 
 bool NamesFile(const ORVI_PARAM& param) {
-    return param.m_szName == kVideoOriginalFileParam || param.m_szName == kEntryPathParam;
+    return param.m_szName == kOriginalFileParam || param.m_szName == kSlidePathParam;
 }
 
 void RelinkSlideShow(MediaContext& context, ORVI_CLIP_EXTRA_DATA& block, TextView folder) {
@@ -28,9 +27,8 @@ void RelinkSlideShow(MediaContext& context, ORVI_CLIP_EXTRA_DATA& block, TextVie
     if (script == nullptr || size == nullptr) {
         return;
     }
-    Bytes stored = HexDecode(script->m_szValue);
-    stored.resize(std::min<std::size_t>(stored.size(), size->GetUInt()));
-    if (const std::optional<Bytes> relinked = RelinkSlideShowMedia(context, stored, folder)) {
+    if (const std::optional<Bytes> relinked =
+            RelinkSlideShowMedia(context, SlideScriptFromParams(block), folder)) {
         script->m_szValue = HexEncode(*relinked);
         size->SetUIntValue(static_cast<std::uint32_t>(relinked->size()));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/number_text.h"
+#include "legacy/build/picture_keys.h"
 #include "media/enhance_mode.h"
 #include "media/image/clean_copy.h"
 #include "media/image/reduced_copy.h"
@@ -104,7 +105,7 @@ void UpgradeVideoClip(MediaContext& context, ORVI_CLIP& clip) {
         newPath = MakeCleanCopy(context, source->m_szPath, ReadCorrections(params, kVideoCorrections))
                       .value_or(newPath);
     }
-    if (ORVI_PARAM* original = FindLastParam(params, kVideoOriginalFileParam)) {
+    if (ORVI_PARAM* original = FindLastParam(params, kOriginalFileParam)) {
         original->m_szValue = std::move(newPath);
     }
 }

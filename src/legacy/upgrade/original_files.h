@@ -6,8 +6,6 @@
 
 namespace orvi {
 
-inline constexpr TextView kVideoOriginalFileParam = u"VIDEO_USER_DATA_ORI_FILENAME";
-
 /// Packed: hands the file over with `code`, and gives an empty path when the host declines. Otherwise gives the
 /// file of that name in the base folder.
 Text NewPathOf(MediaContext& context, HostCallbackCode code, TextView path);
