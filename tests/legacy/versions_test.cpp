@@ -1,0 +1,277 @@
+// One film, stored the way each old version stores it.
+#include <ostream>
+
+#include "base/hex.h"
+#include "base/unicode.h"
+#include "legacy/old_project_fixture.h"
+
+namespace orvi::test {
+namespace {
+
+using standin::VolumeKey;
+using testing::ElementsAre;
+
+/// The track IDs of a version, each list in stored order.
+struct Layout {
+    std::string version;
+    std::vector<int> pips;
+    std::vector<int> titles;
+    std::vector<int> audios;
+    int pairedAudio;  ///< of the first overlay
+    int voice;
+    int music;
+};
+
+void PrintTo(const Layout& layout, std::ostream* out) {
+    *out << layout.version;
+}
+
+const Layout kLayouts[] = {
+    {"0200", {3}, {4}, {5, 6}, -1, 5, 6},
+    {"0400", {3}, {4}, {5, 6}, -1, 5, 6},
+    {"0500", {3}, {4}, {8, 5, 6}, 8, 5, 6},
+    {"0600", {3, 17, 15, 13, 11, 9}, {4, 7, 19}, {18, 16, 14, 12, 10, 8, 6, 5}, 8, 5, 6},
+    {"0601", {3, 5, 7, 9, 11, 13}, {15, 18, 19}, {4, 6, 8, 10, 12, 14, 16, 17}, 4, 16, 17},
+    {"0700",
+     {3, 5, 7, 9, 11, 13, 15, 17, 19},
+     {21, 26, 27},
+     {4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 23, 24, 25},
+     4,
+     22,
+     23},
+};
+
+class OldFilmTest : public OldProjectTest {
+protected:
+    void Compose(const Layout& layout, int furtherSongTrack = -1) {
+        project.version = layout.version;
+        project.tracks = OldGroupsXml(VideoGroup(layout), AudioGroup(layout, furtherSongTrack));
+    }
+
+    /// The tracks that every version comes to have.
+    static std::vector<std::string> ExpectedTracks(const std::string& version) {
+        std::vector<std::string> tracks{"V 0-4 3-7 6-10", "A 0-4 3-7 6-10", "E 2-5",  "V 1-3", "A 1-3",
+                                        "V 5-8",          "A 0-2",          "A 2-10", "V"};
+        if (version < "0500") {
+            tracks[4] = "A 0-0";  // The overlay's sound is an empty clip.
+        }
+        if (version < "0300") {
+            tracks[5] = "V 0-0";       // So is the title,
+            tracks.emplace_back("V");  // and the last track stays.
+        }
+        return tracks;
+    }
+
+private:
+    static std::string Keys(std::string_view name, std::initializer_list<std::pair<int, const char*>> keys) {
+        std::string linears;
+        for (const auto& [second, value] : keys) {
+            linears += LinearXml(second * kSecond, value);
+        }
+        return ParamXml(name, "", "FLOAT", linears);
+    }
+
+    static std::string Sound(std::string_view params) { return OldEffectXml("volume", 0, 0, params); }
+
+    static std::string VideoGroup(const Layout& layout) {
+        const std::string wipes = Transition("wipe", 3, 4) + Transition("iris", 6, 7);
+        std::string group =
+            OldCompositeXml(OldTrackXml("MVIDEO_A", 0, Clip(kFilm, 0, 4) + Clip(kFilm, 6, 10)) +
+                            OldTrackXml("MVIDEO_B", 0, Clip(kFilm, 3, 7) + wipes) +
+                            DummyEffectXml("EFFECT", 2) + OldEffectXml("blur", 2 * kSecond, 5 * kSecond));
+        for (const int id : layout.pips) {
+            group += OldTrackXml("PIP", id, id == 3 ? Clip(kFilm, 1, 3) + Transition("place", 1, 3) : "");
+        }
+        const Text script =
+            layout.version < "0500" ? HexEncode(ScriptBytes({u"data Hello"})) : Script({u"data Hello"});
+        for (const int id : layout.titles) {
+            group += DummyEffectXml("TITLE", id);
+            if (id == layout.titles.front()) {
+                group += OldEffectXml("title", 5 * kSecond, 8 * kSecond,
+                                      ParamXml("TEMPLATE_BUFFER", ToUtf8(script)));
+            }
+        }
+        return group;
+    }
+
+    static std::string AudioGroup(const Layout& layout, int furtherSongTrack) {
+        const std::string crossFade = Sound(Keys("CROSSFADEOUT", {{3, "1"}, {4, "0"}}));
+        std::string group = MainAudioXml(1, Clip(kFilm, 0, 4, crossFade) + Clip(kFilm, 6, 10, crossFade),
+                                         Clip(kFilm, 3, 7, {}, AttributeXml("MUTE", "TRUE")));
+        for (const int id : layout.audios) {
+            std::string content;
+            if (id == layout.pairedAudio || id == furtherSongTrack) {
+                content = Clip(kFilm, 1, 3);
+            } else if (id == layout.voice) {
+                content = Clip(kSong, 0, 2, Sound(Keys("FADEOUT", {{1, "1"}, {2, "0"}})));
+            } else if (id == layout.music) {
+                content = Clip(kSong, 2, 10,
+                               Sound(Keys("FADEIN", {{0, "0"}, {2, "1"}}) +
+                                     Keys("KEYFRAME", {{0, "0.5"}, {5, "0.25"}}))) +
+                          Sound(ParamXml("GAIN", "0.5") + ParamXml("GAIN", "0.75"));
+            }
+            group += OldTrackXml("AUDIO", id, content, id == layout.music ? AttributeXml("MUTE", "TRUE") : "");
+        }
+        return group;
+    }
+};
+
+class OldVersionTest : public OldFilmTest, public testing::WithParamInterface<Layout> {
+protected:
+    OldVersionTest() { Compose(GetParam()); }
+
+    void ExpectTransitionsAndSound(std::size_t timeline) {
+        const auto clip = [&](std::size_t track, std::size_t index) -> standin::Clip& {
+            return host.engine.ClipAt(track, index, timeline);
+        };
+        EXPECT_EQ(Describe(clip(0, 0).Info().video.PostTransition), "wipe 3-4");
+        EXPECT_EQ(Describe(clip(0, 1).Info().video.PostTransition), "iris 6-7");
+        EXPECT_EQ(Describe(clip(0, 2).Info().video.PostTransition), "none");
+        EXPECT_EQ(Describe(clip(1, 0).Info().audio.PostTransition), "KELVO_AudTr_LinearFade 3-4");
+        EXPECT_EQ(Describe(clip(1, 2).Info().audio.PostTransition), "KELVO_AudTr_LinearFade 0-0");
+        EXPECT_EQ(clip(1, 0).mute, 0U);
+        EXPECT_EQ(clip(1, 1).mute, 1U);
+
+        EXPECT_EQ(clip(6, 0).Info().audio.cnsFadeOutDuration, kSecond);
+        EXPECT_THAT(clip(6, 0).volumeKeys, ElementsAre(VolumeKey{0, 1}, VolumeKey{2 * kSecond, 1}));
+        EXPECT_EQ(clip(7, 0).Info().audio.cnsFadeInDuration, 2 * kSecond);
+        EXPECT_THAT(clip(7, 0).volumeKeys, ElementsAre(VolumeKey{0, 0.5F}, VolumeKey{8 * kSecond, 0.25F}));
+        EXPECT_EQ(host.engine.TrackAt(7, timeline).gain, 0.75F);
+        EXPECT_EQ(host.engine.TrackAt(7, timeline).state, 1U);
+        EXPECT_EQ(host.engine.TrackAt(6, timeline).state, 0U);
+    }
+};
+
+TEST_P(OldVersionTest, LoadsWithItsTracksTransitionsAndSound) {
+    ASSERT_EQ(host.LoadText(project), S_OK);
+
+    ASSERT_EQ(Tracks(), ExpectedTracks(project.version));
+    ExpectTransitionsAndSound(0);
+    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
+}
+
+TEST_P(OldVersionTest, LoadsIntoALaterTimeline) {
+    host.engine.timelines.resize(3);
+    host.engine.timelines[0].Add(kAudioTrack);
+
+    ASSERT_EQ(host.LoadTextToTimeline(project, 2), S_OK);
+
+    ASSERT_EQ(Tracks(2), ExpectedTracks(project.version));
+    ExpectTransitionsAndSound(2);
+    EXPECT_THAT(Tracks(0), ElementsAre("A"));
+}
+
+TEST_P(OldVersionTest, IsSavedInTheCurrentVersionAndLoadsAgain) {
+    ASSERT_EQ(host.LoadText(project), S_OK);
+    host.HandBackMedia();
+    const std::string saved = host.SaveText();
+    EXPECT_EQ(SavedXml(saved).Value("@VERSION"), "1600");
+
+    ASSERT_EQ(host.LoadText(saved), S_OK);
+
+    // An empty clip is of no kind, so it is not saved.
+    std::vector<std::string> expected = ExpectedTracks(project.version);
+    for (std::string& track : expected) {
+        track.resize(track.ends_with(" 0-0") ? 1 : track.size());
+    }
+    ASSERT_EQ(Tracks(), expected);
+    EXPECT_EQ(ViewOf(VideoAt(0).pwszFileName), film);
+    EXPECT_EQ(Describe(VideoAt(0).PostTransition), "wipe 3-4");
+    EXPECT_THAT(host.engine.ClipAt(7, 0).volumeKeys,
+                ElementsAre(VolumeKey{0, 0.5F}, VolumeKey{8 * kSecond, 0.25F}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldVersionTest, testing::ValuesIn(kLayouts),
+                         [](const auto& test) { return test.param.version; });
+
+TEST_F(OldFilmTest, AThirdOrFourthAudioTrackInUseGetsAVideoTrackBeforeTheTitles) {
+    std::vector<std::string> expected = ExpectedTracks("0700");
+    expected.insert(expected.begin() + 5, {"V", "A 1-3"});
+    for (const int track : {24, 25}) {
+        Compose(kLayouts[5], track);
+        ASSERT_EQ(host.LoadText(project), S_OK);
+        EXPECT_EQ(Tracks(), expected) << track;
+    }
+}
+
+TEST_F(OldFilmTest, TheCleanUpRemovesNoTrackThatHoldsClips) {
+    // The sound of the third overlay, whose picture has been deleted.
+    Compose(kLayouts[4], 8);
+    ASSERT_EQ(host.LoadText(project), S_OK);
+    std::vector<std::string> expected = ExpectedTracks("0601");
+    expected.insert(expected.begin() + 5, {"V", "A 1-3"});
+    EXPECT_EQ(Tracks(), expected);
+
+    ASSERT_EQ(Load(MainVideoXml(0), MainAudioXml(1, Clip(kFilm, 0, 4))), S_OK);
+    EXPECT_THAT(Tracks(), ElementsAre("V", "A 0-4"));
+}
+
+TEST_F(OldFilmTest, AFurtherTimelineGetsItsOwnTracksAndNoCleanUp) {
+    project.tracks = OldGroupsXml(MainVideoXml(0, Clip(kFilm, 0, 4)));
+    project.title = ElementXml("TIMELINE", AttributeXml("ID", 1),
+                               OldGroupsXml(MainVideoXml(0, Clip(kFilm, 0, 2)) + OldTrackXml("PIP", 2),
+                                            MainAudioXml(1, Clip(kFilm, 0, 2))));
+    // The new timeline is not the one right behind the first.
+    host.engine.timelines.resize(3);
+
+    ASSERT_EQ(host.LoadTextToTimeline(project, 1), S_OK);
+
+    EXPECT_THAT(Tracks(1), ElementsAre("V 0-4"));
+    EXPECT_THAT(Tracks(3), ElementsAre("V 0-2", "A 0-2", "V"));
+}
+
+TEST_F(OldFilmTest, TracksAreAddedByIdAndOnlyWhileTheIdsAreDense) {
+    ASSERT_EQ(Load(OldTrackXml("PIP", 2'000'000'000, Clip(kFilm, 0, 1) + Transition("place", 0, 1)) +
+                       MainVideoXml(1, Clip(kFilm, 0, 4)),
+                   MainAudioXml(0) + OldTrackXml("AUDIO", -1, Clip(kSong, 0, 1))),
+              S_OK);
+
+    EXPECT_THAT(Tracks(), ElementsAre("A", "V 0-4"));
+    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
+}
+
+TEST_F(OldFilmTest, ATrackBehindAnATrackIsUsedUpWhateverItIs) {
+    const std::string overlay = Clip(kFilm, 1, 3) + Transition("place", 1, 3);
+    project.version = "0650";
+
+    ASSERT_EQ(Load(OldTrackXml("MVIDEO_A", 0, Clip(kFilm, 0, 4)) + OldTrackXml("PIP", 1, overlay) +
+                   OldTrackXml("PIP", 2, overlay)),
+              S_OK);
+
+    EXPECT_THAT(Tracks(), ElementsAre("V", "V", "V 1-3"));
+}
+
+TEST_F(OldFilmTest, ARecordThatLacksItsCompanionFailsTheLoadAndLeavesTheManagerUsable) {
+    const struct {
+        const char* what;
+        const char* version;
+        std::string video;
+        std::string audio;
+    } cases[] = {
+        {"video A without B", "0700", OldTrackXml("MVIDEO_A", 0), {}},
+        {"audio A without B", "0700", {}, OldTrackXml("MAUDIO_A", 0)},
+        {"voice without music", "0400", {}, OldTrackXml("AUDIO", 5)},
+        {"overlay without placement",
+         "0700",
+         OldTrackXml("PIP", 0, Clip(kFilm, 0, 1) + Clip(kFilm, 1, 2) + Transition("place", 0, 1)),
+         {}},
+        {"fade without keys",
+         "0700",
+         {},
+         OldTrackXml("AUDIO", 0, Clip(kSong, 0, 1, OldEffectXml("volume", 0, 0, ParamXml("FADEIN", ""))))},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        project.version = broken.version;
+        EXPECT_EQ(Load(broken.video, broken.audio), E_INVALIDARG);
+        EXPECT_EQ(host.LoadTextToTimeline(project, 0), E_INVALIDARG);
+        EXPECT_EQ(host.engine.mode, 1U);
+
+        Compose(kLayouts[5]);
+        ASSERT_EQ(host.LoadText(project), S_OK);
+        EXPECT_EQ(Tracks(), ExpectedTracks("0700"));
+    }
+}
+
+}  // namespace
+}  // namespace orvi::test
