@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "base/saturating.h"
+#include "engine/clip_components.h"
 #include "engine/clip_record.h"
 #include "engine/frame_grid.h"
 #include "engine/media_probe.h"
-#include "orvi/engine/components.h"
 #include "orvi/engine/user_data.h"
 
 namespace orvi {
@@ -19,7 +19,8 @@ constexpr float kUnknownSpeed = 0;
 
 /// Null for a record without the block of a video or audio clip.
 float* SpeedFactorOf(const ENGINE_CLIP_INFO& info) {
-    if (auto* video = UserDataOf<VideoUserData>(info); video != nullptr && info.dwClipType == TYPE_MASTER_VIDEO) {
+    if (auto* video = UserDataOf<VideoUserData>(info);
+        video != nullptr && info.dwClipType == TYPE_MASTER_VIDEO) {
         return &video->fSpeedFactor;
     }
     if (auto* audio = UserDataOf<AudioUserData>(info); audio != nullptr && info.dwClipType == TYPE_AUDIO) {
@@ -62,12 +63,6 @@ Time AtSpeed(Time mediaLength, double speed) {
     return Truncate(static_cast<double>(mediaLength) / speed);
 }
 
-bool HasTimeWarp(IKelvoClipAttributes& object) {
-    InterfacePtr<IKelvoTimeWarp> warp;
-    object.GetComponent(IKelvoTimeWarp::kKind, IKelvoTimeWarp::kIid, warp.ReceiveVoid());
-    return static_cast<bool>(warp);
-}
-
 /// Plays the whole scene at one speed; false when the engine makes no time warp.
 bool AddTimeWarp(BuildContext& context, CEngineClipInfo& record, double speed) {
     const auto warp = context.Classes().Create<IKelvoTimeWarp>(IKelvoTimeWarp::kClassId);
@@ -84,7 +79,7 @@ bool AddTimeWarp(BuildContext& context, CEngineClipInfo& record, double speed) {
     warp->AddKey(first, kNormalSpeed, speed, kKeyType, kKeepPitch);
     warp->AddKey(last, speed, kNormalSpeed, kKeyType, kKeepPitch);
     warp->SetBasePosition(SnapTime(context.options, AtSpeed(skipped, speed)));
-    record.Object()->SetComponent(IKelvoTimeWarp::kKind, warp.Get(), 1);
+    AttachComponent(*record.Object(), *warp);
     return true;
 }
 
@@ -119,7 +114,8 @@ void ApplyClipSpeed(BuildContext& context, CEngineClipInfo& record) {
     if (!speed) {
         return;
     }
-    const bool needsWarp = *speed != kNormalSpeed && std::isfinite(*speed) && !HasTimeWarp(*record.Object());
+    const bool needsWarp =
+        *speed != kNormalSpeed && std::isfinite(*speed) && !ComponentOf<IKelvoTimeWarp>(*record.Object());
     if (!needsWarp || AddTimeWarp(context, record, *speed)) {
         *factor = kNormalSpeed;
     }

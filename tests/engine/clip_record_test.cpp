@@ -28,9 +28,10 @@ ENGINE_CLIP_INFO VideoRecord(Time length, Time inPoint, Time outPoint, VideoUser
 
 TEST(ClipRecord, ColorIsToldByTheExactFormOfItsName) {
     const std::pair<const char16_t*, bool> cases[] = {
-        {nullptr, true},        {u"RGB(0,0,0)", true},   {u"RGB(255,128,0)", true}, {u"rgb(0,0,0)", false},
-        {u"RGB(0,0)", false},   {u"RGB(0, 0,0)", false}, {u"RGB(0,,0)", false},     {u"RGB(0,0,0).png", false},
-        {u"RGB(0,0,0,0)", false}, {u"", false},
+        {nullptr, true},        {u"RGB(0,0,0)", true},      {u"RGB(255,128,0)", true},
+        {u"rgb(0,0,0)", false}, {u"RGB(0,0)", false},       {u"RGB(0, 0,0)", false},
+        {u"RGB(0,,0)", false},  {u"RGB(0,0,0).png", false}, {u"RGB(0,0,0,0)", false},
+        {u"", false},           {u"0,0,0", true},
     };
     for (const auto& [name, isColor] : cases) {
         ENGINE_CLIP_INFO info = VideoRecord(0, 0, 0);
@@ -58,9 +59,10 @@ TEST(SpeedLimit, OutPointMovesJustInsideTheLimits) {
         Time limited;
     };
     const Case cases[] = {
-        {100'000, 200'000, false, 199'000},  {100'000, 199'999, false, 199'999}, {100'000, 50'000, false, 51'000},
-        {100'000, 1'000'000, true, 999'000}, {100'000, 10'000, true, 11'000},    {100'000, 50'000, true, 50'000},
-        {0, 50'000, false, 50'000},          {100'000, 0, false, 0},
+        {100'000, 200'000, false, 199'000}, {100'000, 199'999, false, 199'999},
+        {100'000, 50'000, false, 51'000},   {100'000, 1'000'000, true, 999'000},
+        {100'000, 10'000, true, 11'000},    {100'000, 50'000, true, 50'000},
+        {0, 50'000, false, 50'000},         {100'000, 0, false, 0},
     };
     for (const Case& c : cases) {
         ENGINE_CLIP_INFO info = VideoRecord(c.length, 7, 7 + c.mediaLength);

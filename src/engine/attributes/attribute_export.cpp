@@ -2,6 +2,7 @@
 
 #include "engine/attributes/components.h"
 #include "engine/attributes/key_frame_blobs.h"
+#include "engine/clip_components.h"
 #include "timeline/attribute_names.h"
 
 namespace orvi {
@@ -35,11 +36,6 @@ InterfacePtr<Component> ComponentFor(BuildContext& context, IKelvoClipAttributes
     return component ? component : context.Classes().Create<Component>(Component::kClassId);
 }
 
-template <class Component>
-void Attach(IKelvoClipAttributes& object, Component& component) {
-    object.SetComponent(Component::kKind, &component, 1);
-}
-
 /// A new lens correction starts with the sensor factor of this machine.
 InterfacePtr<IKelvoLensCorrection> LensCorrectionFor(BuildContext& context, IKelvoClipAttributes& object) {
     if (auto existing = ComponentOf<IKelvoLensCorrection>(object)) {
@@ -58,19 +54,19 @@ void ComponentToEngine(BuildContext& context, const ORVI_EXTEND_PROPERTY_EX& pro
         case ComponentKind::TimeWarp:
             if (const auto warp = ComponentFor<IKelvoTimeWarp>(context, object)) {
                 TimeWarpToEngine(property, *warp);
-                Attach(object, *warp);
+                AttachComponent(object, *warp);
             }
             break;
         case ComponentKind::LensCorrection:
             if (const auto lens = LensCorrectionFor(context, object)) {
                 LensCorrectionToEngine(context.media, property, *lens);
-                Attach(object, *lens);
+                AttachComponent(object, *lens);
             }
             break;
         case ComponentKind::Collage:
             if (const auto layout = ComponentFor<IKelvoCollageLayout>(context, object);
                 layout && CollageToEngine(context, property, *layout)) {
-                Attach(object, *layout);
+                AttachComponent(object, *layout);
             }
             break;
         default:

@@ -5,6 +5,7 @@
 
 #include "engine/attributes/components.h"
 #include "engine/attributes/key_frame_blobs.h"
+#include "engine/clip_components.h"
 #include "timeline/attribute_names.h"
 
 namespace orvi {

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "base/interface_ptr.h"
 #include "base/name.h"
 #include "engine/build_context.h"
 #include "engine/import/capture_context.h"
@@ -13,14 +12,6 @@
 namespace orvi {
 
 using PropertyMembers = std::vector<PropertyMember>;
-
-/// Empty when the clip has no component of that kind.
-template <class Component>
-InterfacePtr<Component> ComponentOf(IKelvoClipAttributes& object) {
-    InterfacePtr<Component> component;
-    object.GetComponent(Component::kKind, Component::kIid, component.ReceiveVoid());
-    return component;
-}
 
 PropertyMembers TimeWarpFromEngine(NamePool& names, IKelvoTimeWarp& warp);
 void TimeWarpToEngine(const ORVI_EXTEND_PROPERTY_EX& property, IKelvoTimeWarp& warp);

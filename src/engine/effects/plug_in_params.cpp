@@ -106,6 +106,16 @@ _FX_PARAM ReadDefault(PlugIn& plugIn, std::uint32_t index, ClipArena& arena) {
     return param;
 }
 
+std::span<const _FX_PARAM> ReadPlugInParamValues(PlugIn& plugIn, std::size_t first, std::size_t count,
+                                                 ClipArena& arena) {
+    const std::span<_FX_PARAM> values = arena.MakeArray<_FX_PARAM>(count);
+    auto index = static_cast<std::uint32_t>(first);
+    for (_FX_PARAM& value : values) {
+        value = ReadDefault(plugIn, index++, arena);
+    }
+    return values;
+}
+
 bool IsScalar(PlugInParamType type) {
     return type >= PlugInParamType::UnsignedChar && type <= PlugInParamType::Bool;
 }
@@ -143,12 +153,7 @@ std::span<const _FX_PARAM> GetAddedEffectParams(SiblingModules& modules, const c
     if (count <= storedCount || plugIn->GetInfo() == nullptr) {
         return {};
     }
-    const std::span<_FX_PARAM> added = arena.MakeArray<_FX_PARAM>(count - storedCount);
-    auto index = static_cast<std::uint32_t>(storedCount);
-    for (_FX_PARAM& param : added) {
-        param = ReadDefault(*plugIn, index++, arena);
-    }
-    return added;
+    return ReadPlugInParamValues(*plugIn, storedCount, count - storedCount, arena);
 }
 
 }  // namespace orvi

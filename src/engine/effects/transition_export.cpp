@@ -13,14 +13,17 @@
 namespace orvi {
 namespace {
 
-constexpr TextView kAudioTransitionPrefix = u"KELVO_AudTr_";
 constexpr TextView kDefaultAudioTransition = u"KELVO_AudTr_LinearFade";
 constexpr TextView kDefaultVideoTransition = u"HOV_PlugIn.dll\\DSP_TR_Fade";
+
+bool IsAudioTransitionId(TextView id) {
+    return id.starts_with(u"KELVO_AudTr_");
+}
 
 /// The transition under an identifier that the engine knows for its kind.
 ORVI_TRANSITION_EX Playable(ORVI_TRANSITION_EX transition, TransitionKind kind) {
     if (kind == TransitionKind::Audio) {
-        if (!transition.m_szGuid.str().starts_with(kAudioTransitionPrefix)) {
+        if (!IsAudioTransitionId(transition.m_szGuid)) {
             transition.m_szGuid = kDefaultAudioTransition;
             transition.m_params.clear();
         }

@@ -17,12 +17,12 @@ namespace {
 /// Its projects store no aspect ratio for a video that was filmed upright.
 constexpr std::int32_t kVersionWithoutUprightAspect = 900;
 
-void SetScene(BuildContext& context, const ORVI_CLIP_Video& clip, ENGINE_CLIP_INFO& info) {
+/// A scene begins in its file, and one that ends before it begins runs to the end of the file.
+void ClampRecordTime(SiblingModules& modules, ENGINE_CLIP_INFO& info) {
     VideoClipPart& video = info.video;
-    video.cnsSceneBegin = std::max<Time>(clip.m_cnsSceneStart, 0);
-    video.cnsSceneEnd = clip.m_cnsSceneStop;
+    video.cnsSceneBegin = std::max<Time>(video.cnsSceneBegin, 0);
     if (video.cnsSceneEnd < video.cnsSceneBegin) {
-        video.cnsSceneEnd = GetClipMediaDuration(context.media.modules, info).value_or(video.cnsSceneBegin);
+        video.cnsSceneEnd = GetClipMediaDuration(modules, info).value_or(video.cnsSceneBegin);
     }
 }
 
@@ -34,7 +34,9 @@ void FillFileClip(BuildContext& context, const ORVI_CLIP_Video& clip, const ORVI
     if (IsMultiProgramFile(path)) {
         RememberOriginalFile(info);
     }
-    SetScene(context, clip, info);
+    info.video.cnsSceneBegin = clip.m_cnsSceneStart;
+    info.video.cnsSceneEnd = clip.m_cnsSceneStop;
+    ClampRecordTime(context.media.modules, info);
     info.video.StretchMode = ChooseStretchMode(clip.m_szStretchMode, source.m_types.dwKind);
     SetPanoVisionMode(info.video, clip.m_nPanoVisionMode);
 }

@@ -102,6 +102,17 @@ TEST_F(Components, TimeWarpKeysGoByTheirIndexAndNotByTheCount) {
     EXPECT_THAT(warp.keys, ElementsAre(TimeWarpKey{0, 3, 0, 0, 0}, TimeWarpKey{9, 0, 0, 0, 0}));
 }
 
+TEST_F(Components, TimeWarpKeyThatTheEngineWithholdsIsNotSavedAsZeros) {
+    LoadComponent<TimeWarp>(ParamXml("Position_0", "5") + ParamXml("Position_1", "9"));
+    Calls().FailNth("TimeWarp.GetKey", 1);
+
+    const std::string saved = host.SaveText();
+
+    ASSERT_EQ(host.LoadText(saved), S_OK);
+    ASSERT_NE(ClipAt(0).Component<TimeWarp>(), nullptr);
+    EXPECT_THAT(ClipAt(0).Component<TimeWarp>()->keys, ElementsAre(TimeWarpKey{9, 0, 0, 0, 0}));
+}
+
 TEST_F(Components, SpeedOfAClipSurvivesASecondLoadAndSave) {
     Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, kSecond,
                                        RangeXml("MEDIA", 0, 2 * kSecond) + RangeXml("SCENE", 0, 4 * kSecond),
@@ -199,6 +210,29 @@ TEST_F(Components, CollageKeepsItsBorderSourcesAndSegments) {
     EXPECT_EQ(saved.Value(kProperty + "/PARAMS/CLIP[0]/EFFECT/@GUID"), "glow");
     EXPECT_EQ(saved.Value(kProperty + "/PARAMS/CLIP[1]/EXTEND_PROPERTY/PARAM[NAME=Distortion]/@VALUE"), "8");
     EXPECT_EQ(saved.Count("LIBRARY/IMAGESLOT/IMAGEOBJECT"), 1U);
+}
+
+TEST_F(Components, CollageSourcesAreBuiltLikeClipsButNeverReachTheTrack) {
+    const Text gone = host.sandbox.Path("gone.mp4");
+    project.library += VideoObjectXml(5, gone);
+    const std::string sources = ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="0")") +
+                                ClipXml("VIDEO", 5, 0, kSecond, R"(ID="1")") +
+                                ClipXml("VIDEO", kFilm, 0, 1'234'567, R"(ID="2")") +
+                                ClipXml("VIDEO", kFilm, 0, kHundredHours + 1, R"(ID="3")");
+    const std::string property = PropertyXml(4, ParamXml("SourceCount", "4") + GroupXml("Source", sources));
+    Calls().FailNth("Collage.AddClip", 1);
+
+    Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, kSecond, "", property)), FrameRate_25);
+
+    EXPECT_THAT(
+        Calls().Lines({"Collage.AddClip", "InsertClip"}),
+        ElementsAre("Collage.AddClip(0)", "Collage.AddClip(1)", "Collage.AddClip(2)", "InsertClip(0, 0)"));
+    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
+    const CollageLayout* collage = ClipAt(0).Component<CollageLayout>();
+    ASSERT_NE(collage, nullptr);
+    EXPECT_EQ(collage->sources.at(1).Item<Text>(ClipAttr_MissingMediaPath), gone);
+    EXPECT_EQ(collage->sources.at(2).Info().cnsTLEnd, 1'200'000);
+    EXPECT_THAT(host.Save().Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("1", "2"));
 }
 
 TEST_F(Components, CollageCountsAreCutToWhatIsThere) {

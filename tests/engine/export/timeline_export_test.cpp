@@ -15,22 +15,25 @@ using TimelineExport = ExportTest;
 
 TEST_F(TimelineExport, TracksAndClipsKeepTheirOrder) {
     project.timeline = R"( VBufLen="5" VCacheFilePath="video" ABufLen="5" ACacheFilePath="audio")";
-    Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, 10) + ClipXml("TEMPLATE", 0, 10, 20), R"( TRACKVALID="0")") +
+    Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, 10) + ClipXml("TEMPLATE", 0, 10, 20),
+                  R"( TRACKVALID="0")") +
          TrackXml(kAudioTrack, "", R"( TRACKVALID="1" FGAIN="0.25")") +
          TrackXml(kEffectTrack, ClipXml("EFFECT", 0, 5, 15, "", EffectXml("blur")), R"( TRACKVALID="1")"));
 
-    EXPECT_THAT(standin::Calls().Lines({"SetVideoCache", "SetAudioCache", "AddTrack", "SetTrack", "InsertClip"}),
-                ElementsAre(R"(SetVideoCacheFilePath("video", -1))", R"(SetAudioCacheFilePath("audio", -1))",
-                            "AddTrack(1, -1)", "SetTrackState(0, 0)", "InsertClip(0, 0)", "InsertClip(0, 0)",
-                            "AddTrack(2, -1)", "SetTrackState(1, 1)", "SetTrackVolume(1, 0.25)", "AddTrack(3, -1)",
-                            "SetTrackState(2, 1)", "InsertClip(2, 0)"));
+    EXPECT_THAT(
+        standin::Calls().Lines({"SetVideoCache", "SetAudioCache", "AddTrack", "SetTrack", "InsertClip"}),
+        ElementsAre(R"(SetVideoCacheFilePath("video", -1))", R"(SetAudioCacheFilePath("audio", -1))",
+                    "AddTrack(1, -1)", "SetTrackState(0, 0)", "InsertClip(0, 0)", "InsertClip(0, 0)",
+                    "AddTrack(2, -1)", "SetTrackState(1, 1)", "SetTrackVolume(1, 0.25)", "AddTrack(3, -1)",
+                    "SetTrackState(2, 1)", "InsertClip(2, 0)"));
     EXPECT_THAT(StartsOf(0), ElementsAre(0, 10));
     EXPECT_STREQ(InfoAt(2).effect.FxID, "blur");
 }
 
 TEST_F(TimelineExport, EffectClipWithoutAKnownEffectIsLeftOutAlone) {
     modules.MakeEffectUnknown("rare");
-    Load(TrackXml(kEffectTrack, ClipXml("EFFECT", 0, 0, 10, "", EffectXml("blur")) + ClipXml("EFFECT", 0, 10, 20) +
+    Load(TrackXml(kEffectTrack, ClipXml("EFFECT", 0, 0, 10, "", EffectXml("blur")) +
+                                    ClipXml("EFFECT", 0, 10, 20) +
                                     ClipXml("EFFECT", 0, 20, 30, "", EffectXml("rare"))) +
          TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 5, 10)));
 
@@ -40,7 +43,8 @@ TEST_F(TimelineExport, EffectClipWithoutAKnownEffectIsLeftOutAlone) {
 }
 
 TEST_F(TimelineExport, OnlyTemplatesMayLieBeyondAHundredHours) {
-    Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 1, kHundredHours) + ClipXml("VIDEO", kFilm, 2, kHundredHours + 1) +
+    Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 1, kHundredHours) +
+                                   ClipXml("VIDEO", kFilm, 2, kHundredHours + 1) +
                                    ClipXml("VIRTUALCUT", 0, 3, kHundredHours + 1) +
                                    ClipXml("TEMPLATE", 0, 4, kHundredHours + 1)));
     EXPECT_THAT(StartsOf(0), ElementsAre(1, 4));
@@ -64,7 +68,8 @@ TEST_F(TimelineExport, ClipThatCannotReachTheEngineIsReportedUnlessThereIsNoWayI
 }
 
 TEST_F(TimelineExport, SkipAllKeepsEveryClipAndAbortBuildsNone) {
-    project.library = VideoObjectXml(0, host.sandbox.Path("a.mp4")) + VideoObjectXml(1, host.sandbox.Path("b.mp4"));
+    project.library =
+        VideoObjectXml(0, host.sandbox.Path("a.mp4")) + VideoObjectXml(1, host.sandbox.Path("b.mp4"));
     const std::string track = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, 10) + ClipXml("VIDEO", 1, 10, 20));
 
     AnswerMissing(Locate_SkipAll);
@@ -79,10 +84,11 @@ TEST_F(TimelineExport, SkipAllKeepsEveryClipAndAbortBuildsNone) {
 }
 
 TEST_F(TimelineExport, TemplateFillsItsRecord) {
-    Load(TrackXml(kVideoTrack, ClipXml("TEMPLATE", 0, 0, 100,
-                                       R"( ASPECTRATIO_X="4" ASPECTRATIO_Y="3" USERDATATYPE="21" PIPPARAMSIZE="1"
+    Load(
+        TrackXml(kVideoTrack, ClipXml("TEMPLATE", 0, 0, 100,
+                                      R"( ASPECTRATIO_X="4" ASPECTRATIO_Y="3" USERDATATYPE="21" PIPPARAMSIZE="1"
                                            PIPPARAM="CQ==" SCRIPTBUFFERSIZE="3" SCRIPTBUFFER="AQID")",
-                                       ExtraDataXml("") + EffectXml("glow") + TransitionXml("POST", 90, 100))));
+                                      ExtraDataXml("") + EffectXml("glow") + TransitionXml("POST", 90, 100))));
 
     const TemplateClipPart& part = InfoAt(0).templ;
     EXPECT_EQ(std::tuple(part.AspectRatioX, part.AspectRatioY, part.cnsOutPoint), std::tuple(4, 3, 100));
@@ -98,7 +104,8 @@ TEST_F(TimelineExport, PlugInTemplateOnlyEverNamesAnInstalledModule) {
     const Text installed = modules.InstallTemplatePlugIn("titles/a.dll", kSignature);
     const Text foreign = host.sandbox.Write("foreign.dll");
     const auto signedAs = [](const GUID& signature) {
-        return ExtraDataXml(ParamXml("ORVI_3RDPARTY_TEMPLATE_USERDATA_SIGNATURE", ToUtf8(GuidToText(signature))));
+        return ExtraDataXml(
+            ParamXml("ORVI_3RDPARTY_TEMPLATE_USERDATA_SIGNATURE", ToUtf8(GuidToText(signature))));
     };
     const std::tuple<Text, std::string, bool> cases[] = {
         {foreign, signedAs(kSignature), true},
@@ -108,7 +115,8 @@ TEST_F(TimelineExport, PlugInTemplateOnlyEverNamesAnInstalledModule) {
     };
     for (const auto& [module, extraData, found] : cases) {
         SCOPED_TRACE(ToUtf8(module) + extraData);
-        Load(TrackXml(kVideoTrack, ClipXml("3rdTEMPLATE", 0, 10, 20, AttributeXml("MODLENAME", module), extraData)));
+        Load(TrackXml(kVideoTrack,
+                      ClipXml("3rdTEMPLATE", 0, 10, 20, AttributeXml("MODLENAME", module), extraData)));
 
         EXPECT_EQ(host.Notices(HostNotice_TemplatePlugInMissing).size(), found ? 0U : 1U);
         EXPECT_EQ(InfoAt(0).cnsTLEnd, 20);
@@ -142,9 +150,10 @@ TEST_F(TimelineExport, VirtualCutFindsItsVolumeBehindOtherEffects) {
 TEST_F(TimelineExport, TimelineWithoutTracksStillGetsIts3DTemplate) {
     const auto load = [this](const std::string& files) -> const ENGINE_3DTEMPLATE_INFO& {
         const std::string keys = ElementXml("KeFrame", R"(KEYFRAME_TIME="3" KEYFRAME_DURATION="4")");
-        Load(ElementXml("_3DTEMPLATE", "",
-                        ElementXml("CLIP", R"(FILENAME="scene" PRERENDERFILENAME="pre" STOP="9" DATASIZE="3" DATA="AQID")",
-                                   ElementXml("BACKGROUNDVIDEO", "", files) + ElementXml("EX_KEYFRAMES", "", keys))));
+        Load(ElementXml(
+            "_3DTEMPLATE", "",
+            ElementXml("CLIP", R"(FILENAME="scene" PRERENDERFILENAME="pre" STOP="9" DATASIZE="3" DATA="AQID")",
+                       ElementXml("BACKGROUNDVIDEO", "", files) + ElementXml("EX_KEYFRAMES", "", keys))));
         return host.engine.timelines[0].template3D->Info();
     };
     const std::string file = ElementXml("FILE", R"(NAME="back" MEDIASTOP="8")");
@@ -166,14 +175,16 @@ TEST_F(TimelineExport, RelationListFollowsTheClipsThatTheFirstTimelineLeftOut) {
         return ElementXml("Object", AttributeXml("TrackIndex", track) + AttributeXml("ObjectIndex", position));
     };
     Bytes list = TextToBytes(FromUtf8(ElementXml(
-        "RelationList", "", ElementXml("LinkObjectList", "", ElementXml("LinkObject", "", object(0, 1) + object(1, 1))))));
+        "RelationList", "",
+        ElementXml("LinkObjectList", "", ElementXml("LinkObject", "", object(0, 1) + object(1, 1))))));
     list.resize(list.size() - sizeof(char16_t));
     const std::string played = ClipXml("AUDIO", kSong, 10, 20);
     const std::string dropped = ClipXml("AUDIO", kNotInLibrary, 0, 10);
     const auto positions = [this] {
         const std::string& buffer = host.reports.infoBuffers[InfoBuffer_GroupLink];
         const Text text = BytesToText(ViewOf(buffer.data(), buffer.size()));
-        return SavedXml(ToUtf8(text.substr(text.find(u"<RelationList")))).Values("LinkObjectList/LinkObject/Object/@ObjectIndex");
+        return SavedXml(ToUtf8(text.substr(text.find(u"<RelationList"))))
+            .Values("LinkObjectList/LinkObject/Object/@ObjectIndex");
     };
     project.title = TimelineXml(1, TrackXml(kAudioTrack, played + dropped) + TrackXml(kAudioTrack, dropped)) +
                     ElementXml("GROUPLINKINFO",
@@ -184,8 +195,54 @@ TEST_F(TimelineExport, RelationListFollowsTheClipsThatTheFirstTimelineLeftOut) {
     EXPECT_THAT(positions(), ElementsAre("0", "1"));
 
     // The drop above is forgotten, and a clip that stays out for another reason counts as well.
-    Load(TrackXml(kAudioTrack, played + played) + TrackXml(kAudioTrack, ClipXml("AUDIO", kSong, 0, kHundredHours + 1) + played));
+    Load(TrackXml(kAudioTrack, played + played) +
+         TrackXml(kAudioTrack, ClipXml("AUDIO", kSong, 0, kHundredHours + 1) + played));
     EXPECT_THAT(positions(), ElementsAre("1", "0"));
+}
+
+TEST_F(TimelineExport, ProgressCountsTemplatesTwiceAndEffectClipsNotAtAll) {
+    const std::string source = ElementXml("PARAMS", R"(NAME="Source")", ClipXml("VIDEO", kFilm, 0, 10));
+    const std::string collage = ElementXml("EXTEND_PROPERTY", R"(ID="4")", source);
+    const std::tuple<EngineTrackType, std::string, std::uint32_t> cases[] = {
+        {kVideoTrack, ClipXml("VIDEO", kFilm, 0, 10), 50},
+        {kVideoTrack, ClipXml("VIDEO", kFilm, 0, 10, "", collage), 66},
+        {kVideoTrack, ClipXml("VIRTUALCUT", 0, 0, 10), 50},
+        {kVideoTrack, ClipXml("TEMPLATE", 0, 0, 10), 100},
+        {kVideoTrack, ClipXml("3rdTEMPLATE", 0, 0, 10), 100},
+        {kAudioTrack, ClipXml("AUDIO", kNotInLibrary, 0, 10), 50},
+        {kAudioTrack, ClipXml("SMARTSOUND", 0, 0, 10), 50},
+        {kEffectTrack, ClipXml("EFFECT", 0, 0, 10, "", EffectXml("blur")), 0},
+    };
+    // The whole is the clips read and this point, which is replayed after the build.
+    project.title = ElementXml("CHAPTER", "", ElementXml("ENTRYPOINT", R"(START="0")"));
+    for (const auto& [track, clip, expected] : cases) {
+        std::uint32_t percent = 1;
+        host.On(HostCallback_ChapterPoint, [&](void*, void*) { return host->GetLoadProgress(&percent); });
+        Load(TrackXml(track, clip));
+        EXPECT_EQ(percent, expected) << clip;
+    }
+}
+
+TEST_F(TimelineExport, MissingMediaAreNotMarkedInTheFirstWholeLoadAfterAConvert) {
+    project.library =
+        VideoObjectXml(0, host.sandbox.Path("gone.mp4")) + AudioObjectXml(1, host.sandbox.Path("gone.mp3"));
+    const std::string tracks =
+        TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, 10)) + TrackXml(kAudioTrack, ClipXml("AUDIO", 1, 0, 10));
+    const auto itemsAfterLoad = [&] {
+        Load(tracks);
+        return std::pair(ClipAt(0).items.size(), ClipAt(1).items.size());
+    };
+    const std::pair<std::size_t, std::size_t> marked{3, 2};
+    const std::pair<std::size_t, std::size_t> unmarked{0, 0};
+
+    for (const auto convert : {&CORVIMgr::ReloadProjectFromXml, &CORVIMgr::FixUpProjectXml}) {
+        ASSERT_EQ(host.Convert(convert, ProjectXml{}).result, S_OK);
+        ASSERT_EQ(host.LoadTextToTimeline(project, 0), S_OK);
+        EXPECT_EQ(itemsAfterLoad(), unmarked);
+        EXPECT_EQ(itemsAfterLoad(), marked);
+    }
+    ASSERT_EQ(host.Convert(&CORVIMgr::RelocateProjectXml, ProjectXml{}).result, S_OK);
+    EXPECT_EQ(itemsAfterLoad(), marked);
 }
 
 }  // namespace

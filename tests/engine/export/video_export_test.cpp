@@ -1,5 +1,7 @@
 #include "base/unicode.h"
 #include "engine/export/export_fixture.h"
+#include "media/image/image_file.h"
+#include "media/image/pictures.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
 
@@ -185,10 +187,43 @@ TEST_F(VideoExport, AbsentImageOfALaterTimelineIsTakenFromItsReferenceVideoAndCa
     EXPECT_TRUE(IsFile(frame) && HasExtension(frame, u".jpeg"));
     EXPECT_EQ(ReadField(later.UserData<VideoUserData>()->szOriginalFileName), film);
 
+    standin::Calls().Fail("MediaInfo.GetFrameBitmapByName");
+    standin::Calls().Fail("MediaInfo.GetFrameBitmapByValue");
+    Load(track);
+    EXPECT_EQ(ViewOf(host.engine.ClipAt(0, 0, 1).Info().video.pwszFileName), u"absent.png");
+
     project.library = ImageObjectXml(0, frame);
     LoadClip(0, "", ExtraDataXml(ParamXml("ORVI_VIDEO_USERDATA_AUTO_FIX_FLAG", "2", "INT")));
     EXPECT_THAT(ToUtf8(ViewOf(Video().pwszFileName)), testing::HasSubstr("_Clean"));
     EXPECT_EQ(ReadField(UserData().szOriginalFileName), frame);
+}
+
+TEST_F(VideoExport, PhotoWithDepthKeysPlaysAStereoCopyOfItsCorrectedImage) {
+    ASSERT_TRUE(MakeFolder(host.sandbox.Path("work")));
+    host->SetSlideShowPath(host.sandbox.Path("work/").c_str());
+    ASSERT_EQ(SaveBitmapAsJpeg(Quarters({16, 16}), photo), S_OK);
+    const std::string depth = ParamXml("ORVI_VIDEO_VQ3D_KEYFRAME_COUNT", "2") +
+                              ParamXml("ORVI_VIDEO_VQ3D_SCENE_DEPTH_0", "40") +
+                              ParamXml("ORVI_VIDEO_VQ3D_SCENE_DEPTH_1", "70");
+    const std::string autoFix = ParamXml("ORVI_VIDEO_USERDATA_AUTO_FIX_FLAG", "2");
+    const auto playedWith = [this](const std::string& params) {
+        LoadClip(kPhoto, "", ExtraDataXml(params));
+        EXPECT_EQ(ReadField(UserData().szOriginalFileName), photo);
+        return ToUtf8(ViewOf(Video().pwszFileName));
+    };
+
+    // Without the converter, the clip plays what it would without the keys.
+    EXPECT_EQ(playedWith(depth), ToUtf8(photo));
+    EXPECT_THAT(playedWith(depth + autoFix), testing::EndsWith("_Clean.jpg"));
+
+    modules.RegisterImageClasses();
+    host.Restart();
+    host->SetSlideShowPath(host.sandbox.Path("work/").c_str());
+    EXPECT_THAT(playedWith(depth + autoFix), testing::EndsWith("_3D.mpo"));
+    EXPECT_THAT(
+        modules.Calls(kImageClassesModule),
+        testing::AllOf(testing::Contains("SetDepth 40"), testing::Contains(testing::HasSubstr("_Clean"))));
+    EXPECT_EQ(UserData().dwAutoFixFlag, 2U);
 }
 
 TEST_F(VideoExport, UnknownEffectsAreReportedAndTheOthersKeepTheirOrder) {
