@@ -8,8 +8,6 @@
 namespace orvi {
 namespace {
 
-constexpr std::string_view kTransitionElement = "TRANSITION";
-
 constexpr Attribute<ORVI_EFFECT_EX> kEffectAttributes[] = {
     {"ID", &ORVI_EFFECT_EX::m_nId},           {"NAME", &ORVI_EFFECT_EX::m_szName},
     {"GUID", &ORVI_EFFECT_EX::m_szGuid},      {"START", &ORVI_EFFECT_EX::m_cnsStart},

@@ -12,6 +12,7 @@
 namespace orvi {
 
 inline constexpr std::string_view kEffectElement = "EFFECT";
+inline constexpr std::string_view kTransitionElement = "TRANSITION";
 
 ORVI_EFFECT_EX ReadEffectEx(NamePool& names, XmlNode element);
 void WriteEffectEx(XmlWriter& writer, const ORVI_EFFECT_EX& effect);

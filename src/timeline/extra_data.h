@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/name.h"
-#include "base/text.h"
 #include "timeline/param.h"
 
 namespace orvi {
@@ -30,9 +29,6 @@ struct ORVI_CLIP_EXTRA_DATA_EX {
 
     /// Adds a group behind all parameters and groups that the block holds so far.
     void AppendGroup(ORVI_PARAM_EX_TRANSITION_USER_DATA group);
-
-    /// The first group of exactly that name, or null.
-    const ORVI_PARAM_EX_TRANSITION_USER_DATA* FindGroup(TextView name) const;
 };
 
 }  // namespace orvi

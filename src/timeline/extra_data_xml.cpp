@@ -1,16 +1,16 @@
 #include "timeline/extra_data_xml.h"
 
-#include "timeline/param_xml.h"
 #include "xml/attribute_table.h"
 
 namespace orvi {
 namespace {
 
+constexpr std::string_view kIdAttribute = "ID";
 constexpr std::string_view kGroupElement = "PARAMTRANS";
 constexpr std::string_view kGroupNameAttribute = "NAME";
 
 constexpr Attribute<ORVI_CLIP_EXTRA_DATA_EX> kExtraDataAttributes[] = {
-    {"ID", &ORVI_CLIP_EXTRA_DATA_EX::m_nId},
+    {kIdAttribute, &ORVI_CLIP_EXTRA_DATA_EX::m_nId},
 };
 
 /// A group of another name than the two known ones keeps its name and nothing else.
@@ -53,10 +53,7 @@ ORVI_CLIP_EXTRA_DATA_EX ReadExtraData(NamePool& names, XmlNode element) {
         } else if (child.Is(kGroupElement)) {
             block.AppendGroup(ReadGroup(names, child));
         } else if (child.Is(kZephiEffectElement)) {
-            // These parameters count by position, and every node takes one, even a comment.
-            for (const XmlNode node : child.Children()) {
-                block.m_zephiEffectParams.push_back(ReadParam(names, node));
-            }
+            ReadZephiEffect(names, child, block.m_zephiEffectParams);
         }
     }
     return block;
@@ -66,10 +63,25 @@ void WriteExtraData(XmlWriter& writer, const ORVI_CLIP_EXTRA_DATA_EX& block) {
     writer.Element(kExtraDataElement, [&] {
         WriteAttributes(writer, kExtraDataAttributes, block);
         WriteParamsAndGroups(writer, block);
-        writer.Element(kZephiEffectElement, [&] {
-            WriteAttributes(writer, kExtraDataAttributes, block);
-            WriteParams(writer, block.m_zephiEffectParams);
-        });
+        WriteZephiEffect(writer, block.m_nId, block.m_zephiEffectParams);
+    });
+}
+
+void ReadZephiEffect(NamePool& names, XmlNode element, std::vector<ORVI_PARAM_EX>& params, KeyForm form) {
+    for (const XmlNode node : element.Children()) {
+        params.push_back(ReadParam(names, node, form));
+    }
+}
+
+void WriteZephiEffect(XmlWriter& writer, std::int32_t blockId, std::span<const ORVI_PARAM_EX> params,
+                      KeyForm form) {
+    // A block at the deepest level was read without this element, and has to be saved without it.
+    if (!writer.CanNest()) {
+        return;
+    }
+    writer.Element(kZephiEffectElement, [&] {
+        writer.SetNumericAttribute(kIdAttribute, blockId);
+        WriteParams(writer, params, form);
     });
 }
 

@@ -63,14 +63,22 @@ std::vector<ORVI_PARAM_EX> ReadParams(NamePool& names, XmlNode parent, KeyForm f
     return params;
 }
 
+// Whatever was read fits into the document again. Only what has been added since, such as the defaults of a
+// transition, can lie too deep, and is not worth the whole save.
 void WriteParam(XmlWriter& writer, const ORVI_PARAM_EX& param, KeyForm form) {
+    if (!writer.CanNest()) {
+        return;
+    }
     writer.Element(kParamElement, [&] {
         writer.Attribute(kNameAttribute, param.m_szName);
         writer.Attribute(kValueTypeAttribute, param.m_szValueType);
-        if (param.m_szName == kTemplateBufferName) {
+        if (param.m_szName == kTemplateBufferName && writer.CanNest()) {
             writer.Element(kTemplateBufferElement, [&] { writer.Content(param.m_szValue); });
         } else {
             writer.Attribute(kValueAttribute, param.m_szValue);
+        }
+        if (!writer.CanNest()) {
+            return;
         }
         for (const ORVI_LINEAR_EX& key : param.m_keys) {
             writer.Element(kKeyElement, [&] { WriteAttributes(writer, KeyAttributes(form), key); });

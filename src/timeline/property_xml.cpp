@@ -3,7 +3,6 @@
 #include "timeline/clip_xml.h"
 #include "timeline/param_xml.h"
 #include "xml/attribute_table.h"
-#include "xml/tree.h"
 
 namespace orvi {
 namespace {
@@ -11,24 +10,12 @@ namespace {
 constexpr std::string_view kNestedElement = "PARAMS";
 constexpr TextView kDefaultNestedName = u"ParamsDummy";
 
-// Writing adds a few levels below a member. One that lies deeper is left out, so that a saved project always
-// loads.
-constexpr int kMaxPropertyDepth = XmlTree::kMaxDepth - 8;
-
 constexpr Attribute<ORVI_EXTEND_PROPERTY_EX> kPropertyAttributes[] = {
     {"ID", &ORVI_EXTEND_PROPERTY_EX::m_nId},
     {"NAME", &ORVI_EXTEND_PROPERTY_EX::m_szName},
 };
 
 constexpr auto kNestedAttributes = std::span(kPropertyAttributes).subspan<1>();
-
-int DepthOf(XmlNode element) {
-    int depth = 0;
-    for (; element.IsElement(); element = element.Parent()) {
-        ++depth;
-    }
-    return depth;
-}
 
 void ReadMembers(const TimelineReadContext& context, XmlNode element, std::vector<PropertyMember>& members);
 
@@ -40,9 +27,6 @@ ORVI_EXTEND_PROPERTY_EX ReadNested(const TimelineReadContext& context, XmlNode e
 }
 
 void ReadMembers(const TimelineReadContext& context, XmlNode element, std::vector<PropertyMember>& members) {
-    if (DepthOf(element) > kMaxPropertyDepth) {
-        return;
-    }
     for (const XmlNode child : element.Children()) {
         if (child.Is(kParamElement)) {
             members.emplace_back(ReadParam(context.names, child));

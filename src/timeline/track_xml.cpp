@@ -9,7 +9,6 @@
 namespace orvi {
 namespace {
 
-constexpr std::string_view kTrackElement = "TRACK";
 constexpr std::string_view kTypeAttribute = "TYPE";
 
 constexpr TextView TagOf(const ORVI_VideoTRACK& /*track*/) {

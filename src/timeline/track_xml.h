@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "timeline/read_context.h"
 #include "timeline/track.h"
@@ -9,6 +10,8 @@
 #include "xml/writer.h"
 
 namespace orvi {
+
+inline constexpr std::string_view kTrackElement = "TRACK";
 
 /// Nothing when the TYPE is unknown, or a clip is of no kind that such a track accepts.
 std::optional<Track> ReadTrackEx(const TimelineReadContext& context, XmlNode element);

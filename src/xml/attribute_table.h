@@ -112,15 +112,15 @@ void WriteValue(const Field& field, std::string_view name, Form form, XmlWriter&
 }
 
 template <class Record>
-void ReadAttribute(const Attribute<Record>& row, XmlNode element, std::string_view value, Record& record) {
+void ReadAttribute(const Attribute<Record>& row, std::string_view value, Record& record) {
     std::visit(
         [&](auto target) {
             if constexpr (std::is_member_pointer_v<decltype(target)>) {
                 ReadValue(record.*target, value);
-            } else if constexpr (std::same_as<decltype(target), typename Attribute<Record>::Buffer>) {
-                record.*target.field = ReadBuffer(element, {target.sizeName, row.name});
-            } else if (target.read != nullptr) {
-                target.read(record, value);
+            } else if constexpr (std::same_as<decltype(target), typename Attribute<Record>::Rule>) {
+                if (target.read != nullptr) {
+                    target.read(record, value);
+                }
             }
         },
         row.target);
@@ -135,9 +135,15 @@ void ReadAttributes(XmlNode element, AttributeTable<Record> table, Record& recor
         const std::string_view name = attribute.Name();
         for (const Attribute<Record>& row : table) {
             if (name.size() == row.name.size() && EqualsNoCase(name, row.name)) {
-                detail::ReadAttribute(row, element, attribute.Value(), record);
+                detail::ReadAttribute(row, attribute.Value(), record);
                 break;
             }
+        }
+    }
+    // A block is decoded once, in however many spellings its attribute is repeated.
+    for (const Attribute<Record>& row : table) {
+        if (const auto* buffer = std::get_if<typename Attribute<Record>::Buffer>(&row.target)) {
+            record.*buffer->field = ReadBuffer(element, {buffer->sizeName, row.name});
         }
     }
 }

@@ -102,10 +102,6 @@ XmlNode CXMLHelper::InsertBefore(XmlNode reference, std::string_view name) {
     return AddElement(ToPugi(reference).parent(), ToPugi(reference), name);
 }
 
-void CXMLHelper::Remove(XmlNode node) {
-    ToPugi(node).parent().remove_child(ToPugi(node));
-}
-
 bool CXMLHelper::HasChildElement(XmlNode node, std::string_view name) {
     for (const XmlNode child : node.Children()) {
         if (child.IsElement() && child.Name() == name) {

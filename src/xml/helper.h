@@ -28,9 +28,6 @@ public:
     /// Adds an element before `reference`; empty when it is refused or `reference` has no parent.
     static XmlNode InsertBefore(XmlNode reference, std::string_view name);
 
-    /// Frees a node and all below it.
-    static void Remove(XmlNode node);
-
     /// Compares with case.
     static bool HasChildElement(XmlNode node, std::string_view name);
 };

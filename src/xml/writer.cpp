@@ -1,5 +1,6 @@
 #include "xml/writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -9,7 +10,6 @@
 #include "base/number_text.h"
 #include "base/result.h"
 #include "xml/pugi_nodes.h"
-#include "xml/tree.h"
 
 namespace orvi {
 namespace {
@@ -25,6 +25,12 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 constexpr bool XmlCanHold(char32_t character) {
     return character != 0xFFFE && character != 0xFFFF;
+}
+
+template <class Char>
+bool IsAllXmlBlanks(std::basic_string_view<Char> text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](Char unit) { return unit == ' ' || unit == '\t' || unit == '\n' || unit == '\r'; });
 }
 
 }  // namespace
@@ -104,7 +110,7 @@ void XmlWriter::PutContent(std::basic_string_view<Char> text) {
     if (!text.empty()) {
         EndStartTag();
         // Parsers take nothing but raw blanks for indentation.
-        PutEscaped(text, SkipBlanks(text).empty() ? EscapeTable::kBlankContent : EscapeTable::kContent);
+        PutEscaped(text, IsAllXmlBlanks(text) ? EscapeTable::kBlankContent : EscapeTable::kContent);
     }
 }
 
@@ -153,9 +159,6 @@ void XmlWriter::Copy(XmlNode node) {
             }
             CopyChildren(node);
         });
-    } else if (IsLoneBlanks(source)) {
-        EndStartTag();
-        PutEscaped<char>(source.value(), EscapeTable::kContent);
     } else if (IsText(source)) {
         PutContent<char>(source.value());
     } else if (source.type() == pugi::node_comment) {
@@ -165,6 +168,22 @@ void XmlWriter::Copy(XmlNode node) {
     }
 }
 
+void XmlWriter::CopyChildren(XmlNode parent) {
+    // Neighbouring texts read back as one, so they are written as one.
+    std::string text;
+    bool onlyText = true;
+    for (const pugi::xml_node child : ToPugi(parent).children()) {
+        if (IsText(child)) {
+            text += child.value();
+        } else {
+            onlyText = false;
+            CopyText(std::exchange(text, {}), onlyText);
+            Copy(FromPugi(child));
+        }
+    }
+    CopyText(text, onlyText);
+}
+
 void XmlWriter::Finish() {
     if (m_used > 0) {
         m_sink({m_buffer.data(), std::exchange(m_used, 0)});
@@ -172,7 +191,7 @@ void XmlWriter::Finish() {
 }
 
 void XmlWriter::Open(std::string_view name) {
-    if (!IsXmlName(name) || m_depth == XmlTree::kMaxDepth) {
+    if (!IsXmlName(name) || !CanNest()) {
         throw ResultError(E_INVALIDARG);
     }
     EndStartTag();
@@ -222,9 +241,13 @@ void XmlWriter::EndStartTag() {
     }
 }
 
-void XmlWriter::CopyChildren(XmlNode parent) {
-    for (pugi::xml_node child = ToPugi(parent).first_child(); child; child = child.next_sibling()) {
-        Copy(FromPugi(child));
+void XmlWriter::CopyText(std::string_view text, bool isWholeContent) {
+    if (isWholeContent && !text.empty()) {
+        // The layout of an empty element stays layout.
+        EndStartTag();
+        PutEscaped(text, EscapeTable::kContent);
+    } else {
+        PutContent(text);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "xml/name.h"
 #include "xml/node.h"
+#include "xml/tree.h"
 
 namespace orvi {
 
@@ -36,6 +37,9 @@ public:
         Close(name);
     }
 
+    /// False inside an element that lies as deep as a document may nest.
+    bool CanNest() const { return m_depth < XmlTree::kMaxDepth; }
+
     void Attribute(std::string_view name, TextView value);
 
     /// "%d" or "%u", by the type.
@@ -60,6 +64,7 @@ public:
     /// Writes an attribute, or a node with all below it, as it stands in its tree.
     void Copy(XmlAttribute attribute);
     void Copy(XmlNode node);
+    void CopyChildren(XmlNode parent);
 
     /// Hands the rest to the sink.
     void Finish();
@@ -74,7 +79,7 @@ private:
 
     void BeginAttribute(std::string_view name);
     void EndStartTag();
-    void CopyChildren(XmlNode parent);
+    void CopyText(std::string_view text, bool isWholeContent);
     void CopyComment(std::string_view comment);
 
     template <class Char>

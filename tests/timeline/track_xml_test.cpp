@@ -14,7 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
-using testing::Not;
 
 /// The fixture without its line breaks and indentation, which is how it is written.
 std::string Fixture() {
@@ -24,14 +23,6 @@ std::string Fixture() {
         text += (line.starts_with('<') ? "" : " ") + line;
     }
     return text;
-}
-
-std::string Repeat(const std::string& text, int count) {
-    std::string result;
-    for (int i = 0; i < count; ++i) {
-        result += text;
-    }
-    return result;
 }
 
 std::string InTrack(int type, const std::string& clips) {
@@ -98,7 +89,7 @@ TEST_F(TrackXmlTest, AttributesReachTheirFields) {
     EXPECT_THAT(video.m_pipParam, ElementsAre(1, 2, 3));
     EXPECT_EQ(video.GetOriginalFileName(), u"D:\\a.mp4");
     EXPECT_EQ(video.m_extraData.at(0).m_params.at(2).m_szValue, u" <script/>\r ");
-    EXPECT_EQ(video.m_extraData.at(0).FindGroup(kPreTransitionGroup)->m_params.at(0).m_szValue, u"Fade");
+    EXPECT_EQ(video.m_extraData.at(0).m_groups.at(0).m_params.at(0).m_szValue, u"Fade");
     EXPECT_EQ(video.m_preTransition->m_cnsStop, 18);
     EXPECT_EQ(video.m_postTransition->m_cnsStart, 20);
     const ORVI_EFFECT_EX& effect = video.m_effects.at(0);
@@ -217,16 +208,6 @@ TEST_F(TrackXmlTest, LongTextsAndExtremeNumbersSettleAfterOneRound) {
                        "'/></EFFECT></CLIP>"));
     EXPECT_THAT(text, HasSubstr('"' + std::string(259, 'n') + '"'));
     EXPECT_THAT(text, HasSubstr('"' + std::string(300, 'v') + '"'));
-}
-
-TEST_F(TrackXmlTest, TheDeepestReadableNestingCanBeWritten) {
-    const auto nested = [](int levels) {
-        return InVideoClip("<EXTEND_PROPERTY>" + Repeat("<PARAMS>", levels) +
-                           "<CLIP IDREF='77'><CLIP_EXTRA_DATA/></CLIP>" + Repeat("</PARAMS>", levels) +
-                           "</EXTEND_PROPERTY>");
-    };
-    EXPECT_THAT(Rewrite(nested(200)), HasSubstr(R"(IDREF="77")"));
-    EXPECT_THAT(Rewrite(nested(XmlTree::kMaxDepth - 6)), Not(HasSubstr(R"(IDREF="77")")));
 }
 
 }  // namespace

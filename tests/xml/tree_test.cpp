@@ -88,16 +88,16 @@ TEST(CXMLHelper, ChangesATree) {
     EXPECT_TRUE(CXMLHelper::HasChildElement(root, "INFORMATION"));
     EXPECT_FALSE(CXMLHelper::HasChildElement(root, "information") || CXMLHelper::HasChildElement(root, "NOTE"));
 
-    CXMLHelper::Remove(root.FirstChild());
     EXPECT_EQ(CXMLHelper::SetAttribute(root, "a", TextView(u"2\0!", 3)), S_OK);
     EXPECT_EQ(CXMLHelper::SetAttribute(root, "A", u""), S_OK);
-    CXMLHelper::AppendChild(root.FirstChild(), "x");
-    const XmlNode first = CXMLHelper::InsertBefore(root.FirstChild(), "first");
+    CXMLHelper::AppendChild(root.LastChild(), "x");
+    const XmlNode first = CXMLHelper::InsertBefore(root.LastChild(), "first");
     CXMLHelper::AppendCopy(first, XmlTree::ParseBytes("<c d='e'>f</c>").value().Root());
     CXMLHelper::AppendCopy(first, first);
-    EXPECT_EQ(test::CopyOf(root),
-              "<r a=\"2\uFFFD!\" A=\"\"><first><c d=\"e\">f</c><first><c d=\"e\">f</c></first></first>"
-              "<INFORMATION><x/></INFORMATION></r>");
+    EXPECT_EQ(
+        test::CopyOf(root),
+        "<r a=\"2\uFFFD!\" A=\"\"><!--NOTE--><first><c d=\"e\">f</c><first><c d=\"e\">f</c></first></first>"
+        "<INFORMATION><x/></INFORMATION></r>");
 }
 
 TEST(CXMLHelper, RefusesWhatWouldSpoilTheDocument) {

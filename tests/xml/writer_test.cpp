@@ -74,6 +74,14 @@ TEST(XmlWriter, ACopyOfDamagedInputIsSound) {
     EXPECT_EQ(test::CopyOf(XmlTree::ParseBytes(copy).value().Document()), copy);
 }
 
+TEST(XmlWriter, ACopyOfACopyIsTheSame) {
+    for (const std::string content :
+         {"<![CDATA[ ]]>", "x<![CDATA[ ]]>", "&#0;", "&#11; <b/>", "&#32;<b/>&#13;"}) {
+        const std::string copy = test::CopyOf(XmlTree::ParseBytes("<r>" + content + "</r>").value().Root());
+        EXPECT_EQ(test::CopyOf(XmlTree::ParseBytes(copy).value().Root()), copy) << content;
+    }
+}
+
 TEST(XmlWriter, HandsOverSmallPiecesOfWholeCharacters) {
     Text text;
     for (int i = 0; i < 100'000; ++i) {

@@ -1,5 +1,6 @@
 #include "project/elements/information_xml.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -131,7 +132,6 @@ Information DefaultInformation(const ProjectState& state) {
     info.dwAspectRatioY = kNormalAspect.y;
     info.dwZnvsMode = 1;
     info.bEnableLipsSync = state.project.m_info.bEnableLipsSync;
-    info.templateScript = state.hostData.m_szTemplateScript;
     return info;
 }
 
@@ -148,6 +148,7 @@ void ScanAspectRatio(std::string_view text, std::uint32_t& x, std::uint32_t& y) 
 
 void ReadInformation(XmlNode element, ProjectState& state) {
     Information info = DefaultInformation(state);
+    info.templateScript = std::move(state.hostData.m_szTemplateScript);  // It stays unless the element has one.
     ReadAttributes(element, kInformationAttributes, info);
 
     state.project.m_info = static_cast<const ORVI_PROJECT_INFO&>(info);
@@ -180,9 +181,7 @@ void WriteKeptInformation(XmlWriter& writer, XmlNode element, bool packed) {
         if (packed && !element.FindAttribute(kPackProjectAttribute)) {
             writer.FlagAttribute(kPackProjectAttribute, packed);
         }
-        for (const XmlNode child : element.Children()) {
-            writer.Copy(child);
-        }
+        writer.CopyChildren(element);
     });
 }
 

@@ -1,6 +1,10 @@
 #include "project/elements/template_3d_xml.h"
 #include "project/elements/timeline_xml.h"
+#include "timeline/clip_xml.h"
+#include "timeline/effect_xml.h"
+#include "timeline/extra_data_xml.h"
 #include "timeline/param_xml.h"
+#include "timeline/track_xml.h"
 #include "xml/attribute_table.h"
 
 namespace orvi {
@@ -8,12 +12,6 @@ namespace {
 
 constexpr std::string_view kGroupElement = "GROUP";
 constexpr std::string_view kCompositeElement = "COMPOSITE";
-constexpr std::string_view kTrackElement = "TRACK";
-constexpr std::string_view kClipElement = "CLIP";
-constexpr std::string_view kExtraDataElement = "CLIP_EXTRA_DATA";
-constexpr std::string_view kZephiEffectElement = "CLIP_EXTRA_DATA_ZEPHIEFFECT";
-constexpr std::string_view kTransitionElement = "TRANSITION";
-constexpr std::string_view kEffectElement = "EFFECT";
 
 // Of a timeline, a group and a composite.
 template <class Container>
@@ -87,11 +85,8 @@ ORVI_CLIP_EXTRA_DATA ReadClipExtraData(const Reading& reading, XmlNode element) 
     ReadAttributes(element, kExtraDataAttributes, block);
     block.m_params = ReadParams(reading.context.names, element, KeyForm::Old);
     for (const XmlNode child : element.Children()) {
-        if (!child.Is(kZephiEffectElement)) {
-            continue;
-        }
-        for (const XmlNode param : child.Children()) {
-            block.m_zephiEffectParams.push_back(ReadParam(reading.context.names, param, KeyForm::Old));
+        if (child.Is(kZephiEffectElement)) {
+            ReadZephiEffect(reading.context.names, child, block.m_zephiEffectParams, KeyForm::Old);
         }
     }
     return block;
@@ -177,10 +172,7 @@ void WriteEffect(XmlWriter& writer, const ORVI_EFFECT& effect) {
 void WriteClipExtraData(XmlWriter& writer, const ORVI_CLIP_EXTRA_DATA& block) {
     WriteAttributes(writer, kExtraDataAttributes, block);
     WriteParams(writer, block.m_params, KeyForm::Old);
-    writer.Element(kZephiEffectElement, [&] {
-        WriteAttributes(writer, kExtraDataAttributes, block);
-        WriteParams(writer, block.m_zephiEffectParams, KeyForm::Old);
-    });
+    WriteZephiEffect(writer, static_cast<std::int32_t>(block.m_nId), block.m_zephiEffectParams, KeyForm::Old);
 }
 
 void WriteClip(XmlWriter& writer, const ORVI_CLIP& clip) {

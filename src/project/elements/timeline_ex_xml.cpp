@@ -69,7 +69,7 @@ ORVI_TIMELINE_EX ReadTimelineEx(const TimelineReadContext& context, XmlNode elem
     Timeline timeline;
     ReadAttributes(element, kTimelineAttributes, timeline);
     for (const XmlNode child : element.Children()) {
-        if (child.Is("TRACK")) {
+        if (child.Is(kTrackElement)) {
             if (std::optional<Track> track = ReadTrackEx(context, child)) {
                 timeline.m_tracks.push_back(std::move(*track));
             }
