@@ -14,8 +14,8 @@
 
 namespace orvi::fuzz {
 
-/// The one folder that a run writes into. The user's folders lie inside it, and so does drive C:, where seeds
-/// find the files film.mp4, photo.jpg and song.wav.
+/// The one folder that a run writes into. The user's folders lie inside it, and so does drive X:, on which the
+/// seeds have their media.
 class Scratch {
 public:
     static const Scratch& Get() {
@@ -62,8 +62,8 @@ private:
         // The media are no images that could be decoded, so no copy of one is ever written.
         std::filesystem::create_directory(m_root / "media");
         std::filesystem::create_directories(m_root / "config/orvi/drives");
-        std::filesystem::create_directory_symlink(m_root / "media", m_root / "config/orvi/drives/c");
-        for (const char* name : {"media/film.mp4", "media/photo.jpg", "media/song.wav"}) {
+        std::filesystem::create_directory_symlink(m_root / "media", m_root / "config/orvi/drives/x");
+        for (const char* name : {"media/film.mp4", "media/disc.vro", "media/photo.png", "media/song.mp3"}) {
             Write(name, "x");
         }
     }
@@ -107,7 +107,7 @@ private:
         if (answer == kNoAnswer) {
             return 0;
         }
-        m_manager.AnswerLocateRequest(answer, u"C:\\film.mp4");
+        m_manager.AnswerLocateRequest(answer, u"X:\\film.mp4");
         return 1;
     }
 

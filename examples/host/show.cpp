@@ -30,8 +30,14 @@ void PrintInformation(std::ostream& out, const ORVI_PROJECT_INFO& info) {
 }
 
 std::string ColorText(std::uint32_t color) {
-    return std::to_string(color & 0xFF) + ',' + std::to_string(color >> 8 & 0xFF) + ',' +
-           std::to_string(color >> 16 & 0xFF);
+    return std::to_string(color >> 16 & 0xFF) + ',' + std::to_string(color >> 8 & 0xFF) + ',' +
+           std::to_string(color & 0xFF);
+}
+
+/// The colour clips of a binary project have the colour's name in place of a file.
+bool IsColor(const VideoClipPart& video) {
+    const std::u16string_view file = video.pwszFileName != nullptr ? video.pwszFileName : u"";
+    return file.empty() || file == u"0,0,0" || (file.starts_with(u"RGB(") && file.ends_with(u')'));
 }
 
 std::string DescribeClip(const standin::Clip& clip) {
@@ -43,8 +49,8 @@ std::string DescribeClip(const standin::Clip& clip) {
     const ENGINE_CLIP_INFO& info = clip.Info();
     switch (info.dwClipType) {
         case TYPE_MASTER_VIDEO:
-            return info.video.pwszFileName != nullptr ? "video " + Printable(info.video.pwszFileName)
-                                                      : "colour " + ColorText(info.video.dwColor);
+            return IsColor(info.video) ? "colour " + ColorText(info.video.dwColor)
+                                       : "video " + Printable(info.video.pwszFileName);
         case TYPE_AUDIO:
             return info.audio.pwszFileName != nullptr ? "audio " + Printable(info.audio.pwszFileName)
                                                       : "silence";

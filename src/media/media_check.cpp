@@ -86,7 +86,9 @@ Verdict CheckMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
     }
 
     source.m_bExists = true;
-    source.m_bProbed = ProbeIfIncomplete(context, source);
+    // A binary project stores no kinds, and without one the host would be told neither the type nor the scenes.
+    source.m_bProbed = context.state.traits.legacyBinary ? ProbeMediaFile(context, source.m_szPath, source)
+                                                         : ProbeIfIncomplete(context, source);
     if (isPlaceholder || !ReportMediaSource(context.host, source)) {
         return Verdict::Keep;
     }

@@ -130,7 +130,7 @@ TEST_F(OrviHost, ShowsAndResavesABinaryProject) {
     sandbox.Write("old.prj",
                   BinaryProject(ChunkOf(0, WideChunk(10, u"Harbour")) + LibraryChunk({film, song}) +
                                 SceneChunk(film, 0, 5 * kSecond, FlagsChunk(64) + EffectChunk(500, kSecond)) +
-                                ColorSceneChunk(0x408040, 2 * kSecond) +
+                                ColorSceneChunk(0xFF8000, 2 * kSecond) +
                                 AudioChunk{song, kSecond, 3 * kSecond, 0, 2 * kSecond}.AsClip()));
 
     ASSERT_EQ(Run("resave old.prj saved.xml").err, "");
@@ -138,7 +138,7 @@ TEST_F(OrviHost, ShowsAndResavesABinaryProject) {
         EXPECT_THAT(Run(command).out,
                     AllOf(HasSubstr("title         Harbour\n"),
                           HasSubstr("00:00:00 - 00:00:05  video " + PathOf("film.mp4")),
-                          HasSubstr("00:00:05 - 00:00:07  colour 64,128,64\n"), HasSubstr("DSP_VI_Blur"),
+                          HasSubstr("00:00:05 - 00:00:07  colour 255,128,0\n"), HasSubstr("DSP_VI_Blur"),
                           HasSubstr("00:00:01 - 00:00:03  audio " + PathOf("song.wav"))));
     }
 

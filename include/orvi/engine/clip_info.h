@@ -45,7 +45,7 @@ struct VideoClipPart {
     std::uint32_t dwReserved1;
     Time cnsInPoint;
     Time cnsOutPoint;
-    std::uint32_t dwColor;  ///< of a colour clip, 0x00BBGGRR
+    std::uint32_t dwColor;  ///< of a colour clip, 0x00RRGGBB
     std::uint32_t dwReserved2;
     const char16_t* pwszMaskFile;
     std::uint32_t dwReserved3;

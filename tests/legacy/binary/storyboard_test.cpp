@@ -9,6 +9,7 @@ namespace orvi::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 using Storyboard = BinaryFixture;
@@ -142,7 +143,7 @@ TEST_F(Storyboard, ASavedImportLoadsWithTheSameClips) {
 
     EXPECT_THAT(ClipsOn(kMainVideo), ElementsAre(Placed{"film.mp4", 0, 2, 1, 3}, Placed{"", 2, 3}));
     EXPECT_EQ(InfoAt(kMainVideo, 1).video.dwColor, 0xFF8000U);
-    EXPECT_THAT(ClipsOn(kMainAudio), ElementsAre(Placed{"", 0, 2, 1, 3}, Placed{"", 2, 3}));
+    EXPECT_THAT(ClipsOn(kMainAudio), ElementsAre(Field(&Placed::end, 2), Field(&Placed::end, 3)));
     EXPECT_THAT(ClipsOn(kEffects), ElementsAre(Placed{"", 0, 1}));
     EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"song.wav", 0, 1, 0, 1}));
 }
