@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/clip_record.h"
 #include "engine/engine_clip_info.h"
 #include "engine/media_probe.h"
 #include "engine/user_data/defaults.h"
@@ -12,8 +13,6 @@
 
 namespace orvi {
 namespace {
-
-constexpr TextView kBlackColorName = u"RGB(0,0,0)";
 
 /// The audio subtype of a file without sound.
 constexpr std::uint32_t kNoAudio = 1;
@@ -65,15 +64,16 @@ TextView StoredFileOf(const ENGINE_CLIP_INFO& info) {
     return !original.empty() && original != played && PathExists(original) ? original : played;
 }
 
-const CORVIMediaObject* FindPicture(MediaContext& context, const VideoClipPart& video, TextView path) {
+const CORVIMediaObject* FindPicture(MediaContext& context, const ENGINE_CLIP_INFO& info, TextView path) {
     const MediaLibrary& library = context.Library();
+    const VideoClipPart& video = info.video;
     if (!path.empty()) {
         if (const auto* found = library.FindEnabledVideo(path, static_cast<std::int32_t>(video.dwVRClipIndex),
                                                          static_cast<std::int32_t>(video.dwStreamIndex))) {
             return found;
         }
     }
-    if (video.pwszFileName == nullptr || video.pwszFileName == kBlackColorName) {
+    if (IsColorRecord(info)) {
         return library.FindColorByValue(video.dwColor);
     }
     return library.FindEnabledImageNoCase(ToFakeImagePath(context.folders.fakeImages, path));
@@ -112,7 +112,7 @@ std::int32_t AddPicture(MediaContext& context, const ENGINE_CLIP_INFO& info, Tex
 
 std::int32_t ResolvePicture(MediaContext& context, const ENGINE_CLIP_INFO& info) {
     const TextView path = StoredFileOf(info);
-    const CORVIMediaObject* found = FindPicture(context, info.video, path);
+    const CORVIMediaObject* found = FindPicture(context, info, path);
     return found != nullptr ? IdOf(*found) : AddPicture(context, info, path);
 }
 

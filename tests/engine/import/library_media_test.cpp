@@ -76,6 +76,18 @@ TEST_F(LibraryMedia, ImageOfTheFakeImageFolderIsStoredAsItsUri) {
     EXPECT_EQ(Describe(host.Save().First(kImages), {"SRC", "NAME"}), "ORVI://FakeImage//star.png|star.png");
 }
 
+TEST_F(LibraryMedia, ClipsNamedAfterOneColorShareItsObject) {
+    ENGINE_CLIP_INFO info = VideoRecord(u"RGB(255,128,0)");
+    info.video.dwColor = 0xFF8000;
+    standin::Track& track = AddTrack(kVideoTrack);
+    track.Add(info);
+    track.Add(info);
+
+    const SavedXml saved = host.Save();
+    EXPECT_THAT(saved.Values(kSavedClip + "/@IDREF"), ElementsAre("0", "0"));
+    EXPECT_THAT(saved.Values("LIBRARY/COLORSLOT/COLOROBJECT/@COLOR"), ElementsAre("16744448"));
+}
+
 TEST_F(LibraryMedia, ClipsWithoutAFile) {
     standin::Track& pictures = AddTrack(kVideoTrack);
     for (const std::uint32_t color : {255U, 7U, 255U}) {
