@@ -92,9 +92,11 @@ protected:
 
     template <class... Entries>
     static Blob BlobOf(const Entries&... entries) {
-        Blob blob;
+        Blob blob((sizeof entries + ...));
+        std::size_t at = 0;
         for (const ByteView bytes : {ViewOf(&entries, sizeof entries)...}) {
-            blob.insert(blob.end(), bytes.begin(), bytes.end());
+            std::memcpy(blob.data() + at, bytes.data(), bytes.size());
+            at += bytes.size();
         }
         return blob;
     }
