@@ -39,7 +39,8 @@ HRESULT WriteAndInsert(BuildContext& context, CEngineClipInfo& record, const Cli
     if (!movie) {
         return E_NOINTERFACE;
     }
-    const HRESULT result = Failed(written) ? written : movie->InsertClip(place.track, place.position, record.Object());
+    const HRESULT result =
+        Failed(written) ? written : movie->InsertClip(place.track, place.position, record.Object());
     if (Failed(result)) {
         context.media.host.CallHost(HostCallback_ClipRejected);
     }
@@ -66,7 +67,8 @@ HRESULT InsertEngineClip(BuildContext& context, CEngineClipInfo& record, const C
 }
 
 HRESULT UpdateEngineClip(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place) {
-    const InterfacePtr<ColorGradingClip> grading = AttachColorGradingObject(context.media.modules, record.Info());
+    const InterfacePtr<ColorGradingClip> grading =
+        AttachColorGradingObject(context.media.modules, record.Info());
     const HRESULT written = record.WriteToObject();
     return Failed(written) ? written : context.engine.SetClipInfo(place.track, place.position, record.Object());
 }

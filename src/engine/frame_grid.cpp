@@ -19,11 +19,13 @@ double FrameDuration(double framesPerSecond) {
 }
 
 std::int64_t ToTenthFrames(Time time, double framesPerSecond) {
-    return Truncate(std::floor(static_cast<double>(time) * kTenthsPerFrame / FrameDuration(framesPerSecond) + 0.5));
+    return Truncate(
+        std::floor(static_cast<double>(time) * kTenthsPerFrame / FrameDuration(framesPerSecond) + 0.5));
 }
 
 Time FromTenthFrames(std::int64_t tenths, double framesPerSecond) {
-    return Truncate(std::floor(FrameDuration(framesPerSecond) * (static_cast<double>(tenths) / kTenthsPerFrame) + 0.5));
+    return Truncate(
+        std::floor(FrameDuration(framesPerSecond) * (static_cast<double>(tenths) / kTenthsPerFrame) + 0.5));
 }
 
 void SnapRange(const LoadOptions& options, Time& begin, Time& end, SnapStep step = SnapStep::Frame) {

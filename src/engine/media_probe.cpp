@@ -30,9 +30,11 @@ std::optional<Value> ReadProperty(IKelvoMediaInfo& object, MediaProperty propert
 }
 
 template <class Value = std::uint32_t>
-std::optional<Value> ProbeProperty(SiblingModules& modules, const ENGINE_CLIP_INFO& info, MediaProperty property) {
+std::optional<Value> ProbeProperty(SiblingModules& modules, const ENGINE_CLIP_INFO& info,
+                                   MediaProperty property) {
     std::optional<Value> value;
-    WithOpenFile(modules, info, [&](IKelvoMediaInfo& object) { value = ReadProperty<Value>(object, property); });
+    WithOpenFile(modules, info,
+                 [&](IKelvoMediaInfo& object) { value = ReadProperty<Value>(object, property); });
     return value;
 }
 

@@ -85,7 +85,8 @@ void RelationListFixer::AddDroppedObject(std::int32_t track, std::int32_t positi
     }
 }
 
-std::optional<std::int32_t> RelationListFixer::RemapObjectIndex(std::int32_t track, std::int32_t position) const {
+std::optional<std::int32_t> RelationListFixer::RemapObjectIndex(std::int32_t track,
+                                                                std::int32_t position) const {
     const auto entry = m_dropped.find(track);
     if (entry == m_dropped.end()) {
         return position;

@@ -50,8 +50,9 @@ void AddFileObject(MediaLibrary& library, const CORVIMediaObject& identity, Text
 void BuildLibraryFromMediaSources(MediaContext& context) {
     MediaLibrary& library = context.Library();
     for (const ORVI_MEDIA_SOURCE& source : context.sources) {
-        const Text path = source.Is(MediaKind_Image) ? ToFakeImagePath(context.folders.fakeImages, source.m_szPath)
-                                                     : source.m_szPath.str();
+        const Text path = source.Is(MediaKind_Image)
+                              ? ToFakeImagePath(context.folders.fakeImages, source.m_szPath)
+                              : source.m_szPath.str();
         AddFileObject(library, {.m_nId = library.NextMediaObjectId(), .m_bEnabled = true}, path, source);
     }
     for (const FieldText& name : context.sources.ExtraMedia()) {

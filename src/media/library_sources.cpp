@@ -33,7 +33,8 @@ ORVI_MEDIA_SOURCE SourceOf(const MediaContext& context, const CORVIVideoObject& 
     if (IsMultiProgramFile(video.m_szPath)) {
         source.m_szDisplayName = MakeMediaDisplayName(video.m_szPath);
     } else {
-        source.m_dwStreamNumber = static_cast<std::uint32_t>(SplitProgramSuffix(video.m_szPath).number.value_or(0));
+        source.m_dwStreamNumber =
+            static_cast<std::uint32_t>(SplitProgramSuffix(video.m_szPath).number.value_or(0));
     }
     for (const ORVI_LIBRARY_SCENE& scene : video.m_scenes) {
         source.m_scenes.push_back(
@@ -50,7 +51,8 @@ ORVI_MEDIA_SOURCE SourceOf(const MediaContext& context, const CORVIImageObject& 
 
 ORVI_MEDIA_SOURCE SourceOf(const MediaContext& context, const CORVIAudioObject& audio) {
     const Text& path = audio.m_szPath;
-    return NewSource(audio, MediaKind_Audio, path.empty() || path == kAudioDummy ? path : StoredPath(context, path));
+    return NewSource(audio, MediaKind_Audio,
+                     path.empty() || path == kAudioDummy ? path : StoredPath(context, path));
 }
 
 template <class Object>

@@ -40,7 +40,8 @@ public:
     /// Asks once where a file is.
     LocateAnswer AskWhereFileIs(TextView path, const MediaTypes& types = kLooseFileTypes);
 
-    /// Asks until the host names a file that exists or gives up, also by skipping it; the path that it passed last.
+    /// Asks until the host names a file that exists or gives up, also by skipping it; the path that it passed
+    /// last.
     Text LocateMissingFile(TextView path);
 
     /// Hands a file over with a relink question. Nothing when the host declines; else the new path, which is

@@ -33,7 +33,8 @@ TEST(RelationList, PositionsCloseUpBehindDroppedClips) {
 }
 
 TEST(RelationList, SetsLoseTheirDroppedClipsAndGoWhenOneIsLeft) {
-    Bytes buffer = BufferOf(uR"(<RelationList>
+    Bytes buffer = BufferOf(
+        uR"(<RelationList>
         <LinkObjectList><LinkObject><Object a="2" b="1"/><Object a="3" b="1"/></LinkObject></LinkObjectList>
         <GroupObjectList><GroupObject>
             <Object a="3" b="4"/><Object a="3" b="5"/><!-- note --><Object/><Object a="2" b="7"/>
@@ -50,11 +51,12 @@ TEST(RelationList, SetsLoseTheirDroppedClipsAndGoWhenOneIsLeft) {
 }
 
 TEST(RelationList, UnaffectedOrBrokenBufferStaysByteForByte) {
-    for (const TextView text : {
-             uR"(<RelationList><LinkObjectList><LinkObject> <Object a="3" b="0"/></LinkObject></LinkObjectList></RelationList>)",
-             uR"(<RelationList><LinkObjectList><LinkObject><Object a="3" b="1"/>)",
-             u"",
-         }) {
+    for (
+        const TextView text : {
+            uR"(<RelationList><LinkObjectList><LinkObject> <Object a="3" b="0"/></LinkObject></LinkObjectList></RelationList>)",
+            uR"(<RelationList><LinkObjectList><LinkObject><Object a="3" b="1"/>)",
+            u"",
+        }) {
         Bytes buffer = BufferOf(text);
         FixerOfTrack3().FixRelationListBuffer(buffer);
         EXPECT_EQ(buffer, BufferOf(text));

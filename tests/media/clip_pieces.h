@@ -36,7 +36,8 @@ inline std::string SlideShowXml(const Bytes& script) {
            ParamXml(kSlideShow, ToUtf8(Base64Encode(script)));
 }
 
-inline std::string TemplateClipXml(int type, const Bytes& script, std::string_view children = {}, Time start = 0) {
+inline std::string TemplateClipXml(int type, const Bytes& script, std::string_view children = {},
+                                   Time start = 0) {
     return ClipXml("TEMPLATE", 99, start, start + kSecond,
                    AttributeXml("USERDATATYPE", type) + BufferXml("SCRIPTBUFFER", script), children);
 }
@@ -44,8 +45,8 @@ inline std::string TemplateClipXml(int type, const Bytes& script, std::string_vi
 /// A transition at the start of a clip that starts at 0.
 inline std::string TransitionXml(std::string_view identifier, std::string_view params = {}) {
     return ElementXml("TRANSITION",
-                      AttributeXml("GUID", identifier) + AttributeXml("START", 0) + AttributeXml("STOP", kSecond / 2) +
-                          AttributeXml("TRANSITIONNAME", "PRETRANSITION"),
+                      AttributeXml("GUID", identifier) + AttributeXml("START", 0) +
+                          AttributeXml("STOP", kSecond / 2) + AttributeXml("TRANSITIONNAME", "PRETRANSITION"),
                       params);
 }
 

@@ -1,9 +1,9 @@
 // A project with every kind of file reference is packed, moved, fixed up and loaded.
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "media/clip_pieces.h"
 
@@ -26,68 +26,86 @@ protected:
     std::string MovedUtf8(const std::string& relative) const { return ToUtf8(Moved(relative)); }
 
     std::string FilmClip() {
-        const std::string userData = PathParamXml(kOriginalFile, host.sandbox.Path("home/Film.mp4")) +
-                                     PathParamXml(kHistoryFile, Original("edits/history.db")) +
-                                     PathParamXml("ORVI_VIDEO_USERDATA_SWTORI_FILE", Original("edits/film.raw")) +
-                                     PathParamXml("ORVI_VIDEO_USERDATA_KWTPRJ_PATH", Original("edits/film.kwt"));
+        const std::string userData =
+            PathParamXml(kOriginalFile, host.sandbox.Path("home/Film.mp4")) +
+            PathParamXml(kHistoryFile, Original("edits/history.db")) +
+            PathParamXml("ORVI_VIDEO_USERDATA_SWTORI_FILE", Original("edits/film.raw")) +
+            PathParamXml("ORVI_VIDEO_USERDATA_KWTPRJ_PATH", Original("edits/film.kwt"));
         const Bytes pip = ScriptBytes({u"main " + Original("border.png"), u"second " + Original("shape.png")});
-        const std::string lut = ElementXml("LutPath", R"(TYPE="STRING")" + AttributeXml("VALUE", Original("warm.cube")));
-        return ClipXml("VIDEO", 0, 0, kSecond, AttributeXml("REFVIDEOPATH", Original("reference.mp4")) + BufferXml("PIPPARAM", pip),
-                       ExtraDataXml(userData) + ElementXml("ATTRIBUTES", "", lut) + MaskTransitionXml(Original("star.png")));
+        const std::string lut =
+            ElementXml("LutPath", R"(TYPE="STRING")" + AttributeXml("VALUE", Original("warm.cube")));
+        return ClipXml("VIDEO", 0, 0, kSecond,
+                       AttributeXml("REFVIDEOPATH", Original("reference.mp4")) + BufferXml("PIPPARAM", pip),
+                       ExtraDataXml(userData) + ElementXml("ATTRIBUTES", "", lut) +
+                           MaskTransitionXml(Original("star.png")));
     }
 
     std::string PhotoClip() {
-        return ClipXml("VIDEO", 1, kSecond, 2 * kSecond, "", ExtraDataXml(PathParamXml(kOriginalFile, Original("work/photo_Clean.jpg"))));
+        return ClipXml("VIDEO", 1, kSecond, 2 * kSecond, "",
+                       ExtraDataXml(PathParamXml(kOriginalFile, Original("work/photo_Clean.jpg"))));
     }
 
     std::string MotionClip() {
         Original("set/motion/frame2.png");
-        return ClipXml("VIDEO", 2, 2 * kSecond, 3 * kSecond,
-                       R"(ISMOTIONPIC="1")" + BufferXml("PIPPARAM", ScriptBytes({u"frame frame1.png", u"frame frame2.png"})),
-                       ExtraDataXml(PathParamXml(kOriginalFile, host.sandbox.Path("home/set/motion/frame1.png"))));
+        return ClipXml(
+            "VIDEO", 2, 2 * kSecond, 3 * kSecond,
+            R"(ISMOTIONPIC="1")" +
+                BufferXml("PIPPARAM", ScriptBytes({u"frame frame1.png", u"frame frame2.png"})),
+            ExtraDataXml(PathParamXml(kOriginalFile, host.sandbox.Path("home/set/motion/frame1.png"))));
     }
 
     std::string CollageClip() {
-        const std::string source = ClipXml("VIDEO", 3, 0, kSecond, "", ExtraDataXml(PathParamXml(kHistoryFile, Original("inner.db"))));
-        const std::string members = ParamXml("SourceCount", "1", "UNSIGNED_INT") + ElementXml("PARAMS", R"(NAME="Source")", source);
-        return ClipXml("VIDEO", 5, 3 * kSecond, 4 * kSecond, "", ElementXml("EXTEND_PROPERTY", R"(NAME="VideoCollage")", members));
+        const std::string source =
+            ClipXml("VIDEO", 3, 0, kSecond, "", ExtraDataXml(PathParamXml(kHistoryFile, Original("inner.db"))));
+        const std::string members =
+            ParamXml("SourceCount", "1", "UNSIGNED_INT") + ElementXml("PARAMS", R"(NAME="Source")", source);
+        return ClipXml("VIDEO", 5, 3 * kSecond, 4 * kSecond, "",
+                       ElementXml("EXTEND_PROPERTY", R"(NAME="VideoCollage")", members));
     }
 
     std::string TitleClip() {
-        const Bytes script = ScriptBytes({u"picture " + Original("logo.png"), u"file " + Original("texture.png"),
-                                          u"listed-ex " + Original("spark.png"), u"listed " + Original("set/titles/glow.png"),
-                                          u"listed " + Original("set/other/smoke.png")});
+        const Bytes script =
+            ScriptBytes({u"picture " + Original("logo.png"), u"file " + Original("texture.png"),
+                         u"listed-ex " + Original("spark.png"), u"listed " + Original("set/titles/glow.png"),
+                         u"listed " + Original("set/other/smoke.png")});
         return TemplateClipXml(kTitleType, script, "", 4 * kSecond);
     }
 
     std::string StyleClip() {
         const Text slide = Original("slide.jpg");
-        const Bytes script = ScriptBytes({u"resource " + Original("style.res"), u"listed " + Original("backdrop.png")});
-        return TemplateClipXml(kStyleType, script,
-                               ExtraDataXml(PathParamXml(kEntryFile, slide) + SlideShowXml(ScriptBytes({u"slide " + slide}))), 5 * kSecond);
+        const Bytes script =
+            ScriptBytes({u"resource " + Original("style.res"), u"listed " + Original("backdrop.png")});
+        return TemplateClipXml(
+            kStyleType, script,
+            ExtraDataXml(PathParamXml(kEntryFile, slide) + SlideShowXml(ScriptBytes({u"slide " + slide}))),
+            5 * kSecond);
     }
 
     std::string Template3D() {
         const Text model = Original("theme/scene.fbx", ScriptFile({u"file " + Original("theme/skin.png")}));
         Original("theme/scene_desc.xml");
-        Original("theme/Script.xml",
-                 ScriptFile({u"version 3.0", u"item " + Original("theme/icon.png"), u"first " + model,
-                             u"optional " + Original("theme/preview.png"), u"entry " + Original("theme/left.png"),
-                             u"entry " + Original("theme/right.png"), u"second " + Original("theme/prop.bin")}));
+        Original(
+            "theme/Script.xml",
+            ScriptFile({u"version 3.0", u"item " + Original("theme/icon.png"), u"first " + model,
+                        u"optional " + Original("theme/preview.png"), u"entry " + Original("theme/left.png"),
+                        u"entry " + Original("theme/right.png"), u"second " + Original("theme/prop.bin")}));
         Original("theme/prop_desc.xml");
-        const std::string files = AttributeXml("FILENAME", model) + AttributeXml("PRERENDERFILENAME", Original("render.mp4")) +
+        const std::string files = AttributeXml("FILENAME", model) +
+                                  AttributeXml("PRERENDERFILENAME", Original("render.mp4")) +
                                   AttributeXml("PRERENDERMASKFILENAME", Original("render_mask.mp4"));
         const std::string background = ElementXml("FILE", AttributeXml("NAME", Original("sky.mp4")));
-        return ElementXml("_3DTEMPLATE", "", ElementXml("CLIP", files, ElementXml("BACKGROUNDVIDEO", "", background)));
+        return ElementXml("_3DTEMPLATE", "",
+                          ElementXml("CLIP", files, ElementXml("BACKGROUNDVIDEO", "", background)));
     }
 
     std::string Project() {
         return ProjectXml{
             .library = VideoObjectXml(0, Original("Film.mp4")) + ImageObjectXml(1, Original("photo.jpg")) +
                        ImageObjectXml(2, Original("set/motion/frame1.png"), R"(PACKSUBFOLDER="set\motion")") +
-                       VideoObjectXml(3, Original("tv.ts") + u"|0001") + AudioObjectXml(4, Original("song.mp3")) +
-                       ColorObjectXml(5, 0),
-            .tracks = TrackXml(kVideoTrack, FilmClip() + PhotoClip() + MotionClip() + CollageClip() + TitleClip() + StyleClip()) +
+                       VideoObjectXml(3, Original("tv.ts") + u"|0001") +
+                       AudioObjectXml(4, Original("song.mp3")) + ColorObjectXml(5, 0),
+            .tracks = TrackXml(kVideoTrack, FilmClip() + PhotoClip() + MotionClip() + CollageClip() +
+                                                TitleClip() + StyleClip()) +
                       TrackXml(kAudioTrack, ClipXml("AUDIO", 4, 0, kSecond)) + Template3D()}
             .ToString();
     }
@@ -167,11 +185,14 @@ TEST_F(PackMoveOpen, NothingIsMissing) {
     }
     const std::pair<std::string, Text> scripts[] = {
         {clip(0) + "/@PIPPARAM", Script({u"main " + Moved("border.png"), u"second " + Moved("shape.png")})},
-        {clip(2) + "/@PIPPARAM", Script({u"frame frame1.png", u"frame frame2.png", u"frame-folder " + Moved("set/motion")})},
+        {clip(2) + "/@PIPPARAM",
+         Script({u"frame frame1.png", u"frame frame2.png", u"frame-folder " + Moved("set/motion")})},
         {clip(4) + "/@SCRIPTBUFFER",
-         Script({u"picture " + Moved("logo.png"), u"file " + Moved("texture.png"), u"listed-ex " + Moved("spark.png"),
-                 u"listed " + Moved("set/titles/glow.png"), u"listed " + Moved("set/other/smoke.png")})},
-        {clip(5) + "/@SCRIPTBUFFER", Script({u"resource " + Moved("style.res"), u"listed " + Moved("backdrop.png")})},
+         Script({u"picture " + Moved("logo.png"), u"file " + Moved("texture.png"),
+                 u"listed-ex " + Moved("spark.png"), u"listed " + Moved("set/titles/glow.png"),
+                 u"listed " + Moved("set/other/smoke.png")})},
+        {clip(5) + "/@SCRIPTBUFFER",
+         Script({u"resource " + Moved("style.res"), u"listed " + Moved("backdrop.png")})},
         {ValueOf(clip(5), kSlideShow), Script({u"slide " + Moved("slide.jpg")})},
     };
     for (const auto& [place, script] : scripts) {
@@ -182,9 +203,10 @@ TEST_F(PackMoveOpen, NothingIsMissing) {
     host.reports = {};
     ASSERT_EQ(host.LoadText(fixedUp.text), S_OK);
     EXPECT_THAT(host.TextsOf(HostCallback_MediaMissing), IsEmpty());
-    EXPECT_THAT(host.TextsOf(HostCallback_MediaSource),
-                ElementsAre(MovedUtf8("Film.mp4"), MovedUtf8("tv.ts|0001"), MovedUtf8("photo.jpg"),
-                            MovedUtf8("set/motion/frame1.png"), MovedUtf8("backdrop.png"), MovedUtf8("song.mp3")));
+    EXPECT_THAT(
+        host.TextsOf(HostCallback_MediaSource),
+        ElementsAre(MovedUtf8("Film.mp4"), MovedUtf8("tv.ts|0001"), MovedUtf8("photo.jpg"),
+                    MovedUtf8("set/motion/frame1.png"), MovedUtf8("backdrop.png"), MovedUtf8("song.mp3")));
     EXPECT_EQ(host.engine.TrackAt(0).clips.size(), 6U);
     EXPECT_EQ(ViewOf(host.engine.ClipAt(0, 0).Info().video.pwszFileName), Moved("Film.mp4"));
     EXPECT_EQ(ViewOf(host.engine.ClipAt(1, 0).Info().audio.pwszFileName), Moved("song.mp3"));

@@ -12,7 +12,7 @@ namespace orvi {
 struct ExportTarget {
     std::int32_t track = 0;       ///< in a collage, the index of the source
     IUnknown* collage = nullptr;  ///< the layout that gets a video clip instead of the engine
-    double frameRate = 0;  ///< that the clip's timeline was saved with; 0 when not known
+    double frameRate = 0;         ///< that the clip's timeline was saved with; 0 when not known
 };
 
 // Each is true when the clip, or a stand-in for it, went in.

@@ -48,7 +48,8 @@ void ExportEffects(BuildContext& context, const ORVI_CLIP_EX& clip, CEngineClipI
         }
     }
 
-    const std::span<ENGINE_EFFECT_INFO> effects = record.Arena().MakeArray<ENGINE_EFFECT_INFO>(available.size());
+    const std::span<ENGINE_EFFECT_INFO> effects =
+        record.Arena().MakeArray<ENGINE_EFFECT_INFO>(available.size());
     auto stored = available.rbegin();
     for (ENGINE_EFFECT_INFO& effect : effects) {
         effect = ExportEffect(context.media.modules, **stored++, record.Arena());

@@ -45,8 +45,8 @@ bool KeepsStoredTimes(const BuildContext& context, const ExportTarget& target) {
 }
 
 /// Mute and volume are set by position, so for a clip that stayed out they would hit its neighbour.
-bool InsertSound(BuildContext& context, const ORVI_CLIP_EX& clip, CEngineClipInfo& record, const ClipPlace& place,
-                 const InsertSteps& steps = {}) {
+bool InsertSound(BuildContext& context, const ORVI_CLIP_EX& clip, CEngineClipInfo& record,
+                 const ClipPlace& place, const InsertSteps& steps = {}) {
     if (Failed(InsertEngineClip(context, record, place, steps))) {
         return false;
     }

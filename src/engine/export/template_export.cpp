@@ -25,7 +25,8 @@ bool InsertTemplate(BuildContext& context, CEngineClipInfo& record, const Export
 }
 
 /// The engine loads this module, so it is always an installed plug-in and never a path of the project's choice.
-Text FindPlugInModule(TemplatePlugIns& plugIns, const ORVI_CLIP_3rdTemplate& clip, const ENGINE_CLIP_INFO& info) {
+Text FindPlugInModule(TemplatePlugIns& plugIns, const ORVI_CLIP_3rdTemplate& clip,
+                      const ENGINE_CLIP_INFO& info) {
     const auto* userData = UserDataOf<ThirdPartyTemplateUserData>(info);
     return userData != nullptr ? plugIns.FindTemplatePlugIn(userData->signature)
                                : plugIns.FindScannedModule(clip.m_szModuleName);

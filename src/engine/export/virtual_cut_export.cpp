@@ -11,16 +11,18 @@ namespace {
 
 TransitionKind TransitionKindOf(IKelvoEditEngine& engine, std::int32_t track) {
     ENGINE_TRACK_INFO info{};
-    const bool isAudio =
-        Succeeded(engine.GetTrackInfo(track, &info, kCurrentTimeline)) && info.dwTrackType == EngineTrackType::Audio;
+    const bool isAudio = Succeeded(engine.GetTrackInfo(track, &info, kCurrentTimeline)) &&
+                         info.dwTrackType == EngineTrackType::Audio;
     return isAudio ? TransitionKind::Audio : TransitionKind::Video;
 }
 
 /// A save puts it behind the picture's effects; null when the clip has none.
 const ORVI_EFFECT_EX* FindVolumeEffect(const ORVI_CLIP_VirtualCut& clip) {
-    const auto found = std::find_if(clip.m_effects.begin(), clip.m_effects.end(), [](const ORVI_EFFECT_EX& effect) {
-        return EqualsNoCase(effect.m_szGuid, kVolumeEffectId) || FindParam(effect.m_params, kVolumeKeysParam) != nullptr;
-    });
+    const auto found =
+        std::find_if(clip.m_effects.begin(), clip.m_effects.end(), [](const ORVI_EFFECT_EX& effect) {
+            return EqualsNoCase(effect.m_szGuid, kVolumeEffectId) ||
+                   FindParam(effect.m_params, kVolumeKeysParam) != nullptr;
+        });
     return found != clip.m_effects.end() ? &*found : nullptr;
 }
 
@@ -29,8 +31,8 @@ const ORVI_EFFECT_EX* FindVolumeEffect(const ORVI_CLIP_VirtualCut& clip) {
 bool ExportToEngine(BuildContext& context, const ORVI_CLIP_VirtualCut& clip, const ExportTarget& target) {
     CEngineClipInfo record = BeginRecord(context, clip, TYPE_VIRTUALCUT);
     ENGINE_CLIP_INFO& info = record.Info();
-    const std::int32_t played =
-        context.Library().GetVirtualCutTimeline(LibraryIdOf(clip), static_cast<std::uint32_t>(context.baseTimeline));
+    const std::int32_t played = context.Library().GetVirtualCutTimeline(
+        LibraryIdOf(clip), static_cast<std::uint32_t>(context.baseTimeline));
     info.virtualCut.dwRefTimeline = static_cast<std::uint32_t>(played);
     SetMediaRange(info.virtualCut, clip);
     SetAspect(info.virtualCut, clip);
@@ -46,8 +48,10 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_VirtualCut& clip, con
     const HRESULT result = InsertEngineClip(context, record, PlaceOf(target));
     if (result == S_OK) {
         // A clip's id is its position in its track, where it lies once the whole track is in.
-        context.pendingVirtualCuts[context.currentTimeline].push_back(
-            {.timeline = context.currentTimeline, .sourceTimeline = played, .track = target.track, .clip = clip.m_nId});
+        context.pendingVirtualCuts[context.currentTimeline].push_back({.timeline = context.currentTimeline,
+                                                                       .sourceTimeline = played,
+                                                                       .track = target.track,
+                                                                       .clip = clip.m_nId});
     }
     if (Succeeded(result) && volume != nullptr) {
         VolumeEnvelope envelope(context, PlaceOf(target), LengthOf(info));

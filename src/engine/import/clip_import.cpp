@@ -125,7 +125,8 @@ void ImportFromEngine(CaptureContext& context, ORVI_CLIP_Audio& clip, const Impo
 void ImportFromEngine(CaptureContext& context, ORVI_CLIP_SmartSound& clip, const ImportSource& source) {
     const SmartSoundClipPart& part = source.Info().smartSound;
     BeginClip(clip, source);
-    clip.m_nIdRef = static_cast<std::int32_t>(context.Library().FindOrAddSmartSoundObject(ViewOf(part.pwszFileName)));
+    clip.m_nIdRef =
+        static_cast<std::int32_t>(context.Library().FindOrAddSmartSoundObject(ViewOf(part.pwszFileName)));
     clip.m_dwVFlag = part.dwVFlag;
     clip.m_bMute = IsMuted(context.engine, source);
     CaptureUserData(context, clip, source.Info());
@@ -155,7 +156,8 @@ void ImportFromEngine(CaptureContext& context, ORVI_CLIP_3rdTemplate& clip, cons
 bool ImportFromEngine(CaptureContext& context, ORVI_CLIP_VirtualCut& clip, const ImportSource& source) {
     const ENGINE_CLIP_INFO& info = source.Info();
     BeginClip(clip, source);
-    clip.m_nIdRef = static_cast<std::int32_t>(context.Library().FindOrAddVirtualCutObject(info.virtualCut.dwRefTimeline));
+    clip.m_nIdRef =
+        static_cast<std::int32_t>(context.Library().FindOrAddVirtualCutObject(info.virtualCut.dwRefTimeline));
     ImportDrawnPicture(clip, info.virtualCut, u"VIRTUAL CUT CLIP");
     clip.m_cnsSceneStop = LengthOf(info);
     if (!CaptureUserData(context, clip, info)) {

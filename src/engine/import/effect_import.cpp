@@ -76,8 +76,9 @@ void ImportEffects(ORVI_CLIP_EX& clip, const ENGINE_CLIP_INFO& info, Time cnsSta
 
 void ImportTransitions(ClipTransitions& clip, const ENGINE_CLIP_INFO& info, std::int32_t clipIndex) {
     const auto isSet = [&info](const ENGINE_TRANSITION_INFO* transition) {
-        return transition != nullptr && (info.dwClipType == TYPE_AUDIO ? transition->cnsTLEnd > transition->cnsTLBegin
-                                                                       : transition->FxID != nullptr);
+        return transition != nullptr &&
+               (info.dwClipType == TYPE_AUDIO ? transition->cnsTLEnd > transition->cnsTLBegin
+                                              : transition->FxID != nullptr);
     };
     if (const ENGINE_TRANSITION_INFO* pre = PreTransitionOf(info); isSet(pre)) {
         clip.m_preTransition = TransitionFromEngine(*pre, clipIndex, kPreTransitionName);

@@ -111,7 +111,8 @@ constexpr Key<Data> kOptionalRows[] = {
 
 constexpr Key<Data> kMotionRows[] = {
     {u"ORVI_VIDEO_USERDATA_STABILIZER_REAL_TOLERANCE", kTypeUInt, Field<&Data::dwStabilizerRealTolerance>()},
-    {u"ORVI_VIDEO_USERDATA_STABILIZER_SHADOW_TOLERANCE", kTypeUInt, Field<&Data::dwStabilizerShadowTolerance>()},
+    {u"ORVI_VIDEO_USERDATA_STABILIZER_SHADOW_TOLERANCE", kTypeUInt,
+     Field<&Data::dwStabilizerShadowTolerance>()},
     {u"ORVI_VIDEO_USERDATA_APPLY_IMAGE", kTypeInt, NeedsOriginal<&Data::bApplyImage>()},
     {u"ORVI_VIDEO_USERDATA_SPEED", kTypeFloat, Field<&Data::fSpeedFactor>()},
     {u"ORVI_VIDEO_USERDATA_KEEP_MASK_ASPECT_RATIO", kTypeInt, Field<&Data::bKeepMaskAspectRatio>()},

@@ -28,7 +28,8 @@ void WriteMotion(const Video& video, const KeyOutput& output) {
 
 /// From before the stabilizer had key frames: a mode stands for a single one.
 void ReadStabilizerMode(Video& video, const KeyInput& input) {
-    const std::span<StabilizerKey> keys = input.arena.MakeArray<StabilizerKey>(input.param.GetInt() != 0 ? 1 : 0);
+    const std::span<StabilizerKey> keys =
+        input.arena.MakeArray<StabilizerKey>(input.param.GetInt() != 0 ? 1 : 0);
     video.pStabilizerKeys = keys.data();
     video.dwStabilizerKeyCount = static_cast<std::uint32_t>(keys.size());
 }
@@ -162,14 +163,16 @@ constexpr Key<Video> kRecordRows[] = {
      Family<&Video::dwDenoiseKeyCount, &Video::pDenoiseKeys, kDenoiseRows>()},
     {u"VIDEO_REVERSE_FLAG", kTypeBool, Flag<&Video::bReverse>()},
     {u"VIDEO_VQMOTION_FLAG", kTypeBool, Flag<&Video::bVqMotion>()},
-    {u"ORVI_VIDEO_VQHD_KEYFRAME_COUNT", kTypeUInt, Family<&Video::dwVqhdKeyCount, &Video::pVqhdKeys, kVqhdRows>()},
+    {u"ORVI_VIDEO_VQHD_KEYFRAME_COUNT", kTypeUInt,
+     Family<&Video::dwVqhdKeyCount, &Video::pVqhdKeys, kVqhdRows>()},
     {u"VIDEO_ROTATE_ANGLE", kTypeInt, Field<&Video::iRotateAngle>()},
     {u"ORVI_VIDEO_MASK_NAME", kTypeString, ReadMask, WritePath<&Video::pwszMaskFile>},
     {u"ORVI_VIDEO_SCRIPTBUF_SIZE", kTypeUInt, ReadScriptSize, Field<&Video::dwScriptBufferSize>::Write},
     {u"ORVI_VIDEO_SCRIPTBUF", kTypeString, ReadScript, WriteScript},
     {u"ORVI_VIDEO_SCRIPTBUF_BEGTIME", kTypeUInt, ScriptField<&Video::cnsScriptBegin>()},
     {u"ORVI_VIDEO_SCRIPTBUF_ENDTIME", kTypeUInt, ScriptField<&Video::cnsScriptEnd>()},
-    {u"ORVI_VIDEO_VQ3D_KEYFRAME_COUNT", kTypeUInt, Family<&Video::dwVq3dKeyCount, &Video::pVq3dKeys, kDepthRows>()},
+    {u"ORVI_VIDEO_VQ3D_KEYFRAME_COUNT", kTypeUInt,
+     Family<&Video::dwVq3dKeyCount, &Video::pVq3dKeys, kDepthRows>()},
     {u"VIDEO_SRCSTEREOTYPE", kTypeInt, Field<&Video::dwSrcStereoType>()},
     {u"VIDEO_MKVSUBTITLE", kTypeInt, Field<&Video::dwMkvSubtitle>()},
     {u"VIDEO_MKVVIDEO", kTypeInt, Field<&Video::dwMkvVideo>()},

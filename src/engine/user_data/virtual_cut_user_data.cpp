@@ -24,7 +24,8 @@ constexpr Key<Block> kStyleRows[5] = {
     {u"ORVI_VIRTUALCUT_USER_DATA_QPL_ALIAS", kTypeString, Field<&Cut::szAlias>()},
     {u"ORVI_VIRTUALCUT_USER_DATA_QPL_ZEPHISTYLE_NAME", kTypeString, Field<&Cut::szZephiStyleName>()},
     {u"ORVI_VIRTUALCUT_USER_DATA_QPL_QUILLANDERAY_TEMPLATEID", kTypeString, Field<&Cut::szQyTemplateId>()},
-    {u"ORVI_VIRTUALCUT_USER_DATA_QPL_QUILLANDERAY_PAR_TEMPLATEID", kTypeString, Field<&Cut::szQyParentTemplateId>()},
+    {u"ORVI_VIRTUALCUT_USER_DATA_QPL_QUILLANDERAY_PAR_TEMPLATEID", kTypeString,
+     Field<&Cut::szQyParentTemplateId>()},
 };
 
 constexpr Key<Plain> kPlainRows[] = {
@@ -41,7 +42,8 @@ constexpr Key<ZephiCut3D> kZephiCut3DRows[] = {
     {u"ORVI_ZEPHICUT_3D_STYLE_USER_DATA_QPL_ALIAS", kTypeString, Field<&Cut::szAlias>()},
     {u"ORVI_ZEPHICUT_3D_STYLE_USER_DATA_ZEPHISTYLE_NAME", kTypeString, Field<&Cut::szZephiStyleName>()},
     {u"ORVI_ZEPHICUT_3D_STYLE_USER_DATA_QUILLANDERAY_TEMPLATEID", kTypeString, Field<&Cut::szQyTemplateId>()},
-    {u"ORVI_ZEPHICUT_3D_STYLE_USER_DATA_QUILLANDERAY_PAR_TEMPLATEID", kTypeString, Field<&Cut::szQyParentTemplateId>()},
+    {u"ORVI_ZEPHICUT_3D_STYLE_USER_DATA_QUILLANDERAY_PAR_TEMPLATEID", kTypeString,
+     Field<&Cut::szQyParentTemplateId>()},
     {u"ORVI_ZEPHICUT_3D_STYLE_USER_DATA_ZEPHISTYLE_VERSION", kTypeDouble, Field<&ZephiCut3D::dStyleVersion>()},
 };
 

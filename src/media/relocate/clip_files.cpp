@@ -35,7 +35,8 @@ void RelocateSourceClips(MediaContext& context, ORVI_EXTEND_PROPERTY_EX& propert
     for (PropertyMember& member : property.m_members) {
         if (auto* nested = std::get_if<ORVI_EXTEND_PROPERTY_EX>(&member)) {
             RelocateSourceClips(context, *nested);
-        } else if (auto* source = std::get_if<ORVI_CLIP_Video>(&member); source != nullptr && property.m_szName == kSourceProperty) {
+        } else if (auto* source = std::get_if<ORVI_CLIP_Video>(&member);
+                   source != nullptr && property.m_szName == kSourceProperty) {
             RelocateFiles(context, *source);
         }
     }
@@ -53,7 +54,8 @@ bool RelocateFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
 
 // The clip has no path of its own; that of its medium changes in the library.
 bool RelocateFiles(MediaContext& context, ORVI_CLIP_Audio& clip) {
-    const ORVI_MEDIA_SOURCE* source = context.sources.FindMediaSource(static_cast<std::uint32_t>(clip.m_nIdRef));
+    const ORVI_MEDIA_SOURCE* source =
+        context.sources.FindMediaSource(static_cast<std::uint32_t>(clip.m_nIdRef));
     if (source != nullptr && context.IsPacked()) {
         context.relinker.LeaveCollectFolder();
         context.relinker.EnterCollectFolder(source->m_szPackSubFolder);

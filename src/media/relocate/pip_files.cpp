@@ -43,7 +43,8 @@ void WalkPiPBuffer(MediaContext& context, ORVI_CLIP_Video& clip, NewPath newPath
     Bytes& buffer = clip.m_pipParam;
     PiPHost* host = buffer.empty() ? nullptr : context.modules.EnsurePiPHost(context.state.traits.aspect);
     // A host that refuses the buffer may still hold that of another clip.
-    if (host == nullptr || Failed(host->SetParamBuffer(buffer.data(), static_cast<std::uint32_t>(buffer.size())))) {
+    if (host == nullptr ||
+        Failed(host->SetParamBuffer(buffer.data(), static_cast<std::uint32_t>(buffer.size())))) {
         return;
     }
 
@@ -75,11 +76,14 @@ void RelocatePiPFiles(MediaContext& context, ORVI_CLIP_Video& clip, TextView sub
 }
 
 void CollectPiPFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
-    const auto newPath = [&](TextView path) { return IsFolder(path) ? std::nullopt : context.relinker.HandOver(path); };
+    const auto newPath = [&](TextView path) {
+        return IsFolder(path) ? std::nullopt : context.relinker.HandOver(path);
+    };
     WalkPiPBuffer(context, clip, newPath, [&](PiPHost& /*host*/, const std::vector<ListedFile>& frames) {
         const Text original = clip.GetOriginalFileName();
         for (const ListedFile& frame : frames) {
-            context.relinker.HandOver(ResolveZippedMedia(JoinPath(ParentOf(original), ReadField(frame.szPath))));
+            context.relinker.HandOver(
+                ResolveZippedMedia(JoinPath(ParentOf(original), ReadField(frame.szPath))));
         }
     });
 }

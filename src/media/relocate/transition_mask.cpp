@@ -13,7 +13,8 @@ void SetTransitionMaskPath(ORVI_PARAM_EX& mask, const Text& path) {
     }
 }
 
-/// The parameter that names the mask. A custom transition that lacks it cannot be played and loses its identifier.
+/// The parameter that names the mask. A custom transition that lacks it cannot be played and loses its
+/// identifier.
 ORVI_PARAM_EX* FindMask(const HostLink& host, ORVI_TRANSITION_EX& transition) {
     if (!NormalizeVirtualAlpha(host, transition)) {
         return nullptr;

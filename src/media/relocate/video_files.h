@@ -6,7 +6,8 @@
 
 namespace orvi {
 
-/// Relocates the medium, the reference video, the picture-in-picture files and the files that the user data name.
+/// Relocates the medium, the reference video, the picture-in-picture files and the files that the user data
+/// name.
 void RelocateVideoFiles(MediaContext& context, ORVI_CLIP_Video& clip);
 
 void RelocateLutPath(MediaContext& context, ORVI_CLIP_Video& clip);

@@ -24,7 +24,8 @@ bool RelinkSlide(SlideClient& client, std::int32_t slide, TextView folder) {
             continue;
         }
         anyMissing = true;
-        const FieldText candidate(IsIndexedMedia(path) ? FindByFileName(path) : ConcatPath(folder, FileNameOf(path)));
+        const FieldText candidate(IsIndexedMedia(path) ? FindByFileName(path)
+                                                       : ConcatPath(folder, FileNameOf(path)));
         if (PathExists(candidate)) {
             client.SetSlideFile(slide, file, candidate.c_str());
         }
@@ -40,8 +41,8 @@ std::optional<Bytes> RelinkSlideShowMedia(MediaContext& context, ByteView script
     }
     SlideClient* client = context.modules.EnsureSlideClient(context.state.traits.aspect);
     // A client that refuses the script may still hold the one before.
-    if (client == nullptr ||
-        Failed(client->LoadScriptBuffer(TerminatedScript(script).c_str(), static_cast<std::uint32_t>(script.size())))) {
+    if (client == nullptr || Failed(client->LoadScriptBuffer(TerminatedScript(script).c_str(),
+                                                             static_cast<std::uint32_t>(script.size())))) {
         return std::nullopt;
     }
 
@@ -53,7 +54,8 @@ std::optional<Bytes> RelinkSlideShowMedia(MediaContext& context, ByteView script
     if (!anyMissing) {
         return std::nullopt;
     }
-    return ReadModuleBuffer([&](void* buffer, std::uint32_t* size) { return client->GetScriptBuffer(buffer, size); });
+    return ReadModuleBuffer(
+        [&](void* buffer, std::uint32_t* size) { return client->GetScriptBuffer(buffer, size); });
 }
 
 }  // namespace orvi

@@ -42,7 +42,8 @@ bool LoadThemeScript(ThemeTemplateMgr& themes, Text& lastScript, const Text& scr
     return true;
 }
 
-// The theme script is not rewritten, so the new paths are of no use; what counts is that the host packs the files.
+// The theme script is not rewritten, so the new paths are of no use; what counts is that the host packs the
+// files.
 void RelocateThemeFile(MediaContext& context, const char16_t* path) {
     if (path != nullptr) {
         RelocateFileReference(context, path);

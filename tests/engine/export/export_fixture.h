@@ -1,12 +1,12 @@
 // What the tests of the export share: a host with one medium of each kind, and pieces of clips.
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "orvi/engine/user_data.h"
 #include "support/module_standins.h"
@@ -33,7 +33,9 @@ protected:
     }
 
     standin::Clip& ClipAt(std::size_t track, std::size_t clip = 0) { return host.engine.ClipAt(track, clip); }
-    const ENGINE_CLIP_INFO& InfoAt(std::size_t track, std::size_t clip = 0) { return ClipAt(track, clip).Info(); }
+    const ENGINE_CLIP_INFO& InfoAt(std::size_t track, std::size_t clip = 0) {
+        return ClipAt(track, clip).Info();
+    }
 
     std::vector<Time> StartsOf(std::size_t track) {
         std::vector<Time> starts;
@@ -80,7 +82,8 @@ inline std::string VolumeEffectXml(std::string_view keys) {
 /// `end` is "PRE" or "POST".
 inline std::string TransitionXml(const std::string& end, Time start, Time stop) {
     return ElementXml("TRANSITION", AttributeXml("GUID", "plugin\\Fade") + AttributeXml("START", start) +
-                                        AttributeXml("STOP", stop) + AttributeXml("TRANSITIONNAME", end + "TRANSITION"));
+                                        AttributeXml("STOP", stop) +
+                                        AttributeXml("TRANSITIONNAME", end + "TRANSITION"));
 }
 
 inline std::string RangeXml(const std::string& name, Time start, Time stop) {

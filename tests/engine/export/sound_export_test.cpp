@@ -20,8 +20,9 @@ TEST_F(SoundExport, AudioClipFillsItsRecordAndGetsTheDefaultEnvelope) {
     EXPECT_EQ(InfoAt(0).dwClipType, TYPE_AUDIO);
     EXPECT_EQ(ViewOf(audio.pwszFileName), song);
     EXPECT_EQ(audio.dwStreamIndex, 2U);
-    EXPECT_THAT((std::vector{audio.cnsInPoint, audio.cnsOutPoint, audio.cnsFadeInDuration, audio.cnsFadeOutDuration}),
-                ElementsAre(7, 1007, 30, 40));
+    EXPECT_THAT(
+        (std::vector{audio.cnsInPoint, audio.cnsOutPoint, audio.cnsFadeInDuration, audio.cnsFadeOutDuration}),
+        ElementsAre(7, 1007, 30, 40));
     EXPECT_EQ(std::tuple(audio.fGain, audio.bApplyFadIn, audio.bApplyFadOut), std::tuple(0.5F, 1U, 0U));
     EXPECT_EQ(ClipAt(0).mute, 1U);
     EXPECT_THAT(ClipAt(0).volumeKeys, ElementsAre(VolumeKey{0, 1}, VolumeKey{1000, 1}));
@@ -45,12 +46,12 @@ TEST_F(SoundExport, MissingFileTakesItsRangeFromTheVideoTrackAndTheEngineSeesItI
     EXPECT_EQ(std::tuple(audio.cnsInPoint, audio.cnsOutPoint), std::tuple(200, 1200));
     EXPECT_STREQ(audio.PreTransition.FxID, "KELVO_AudTr_LinearFade");
     EXPECT_EQ(ClipAt(1).Item<Text>(ClipAttr_MissingMediaPath), gone);
-    EXPECT_THAT(CallNames({"Attributes.Set", "Track.Create", "Insert", "GetClipInfo", "SetClipMute", "GetVolume",
-                           "ResetVolume"}),
+    EXPECT_THAT(CallNames({"Attributes.Set", "Track.Create", "Insert", "GetClipInfo", "SetClipMute",
+                           "GetVolume", "ResetVolume"}),
                 ElementsAre("Attributes.SetClipInfo", "InsertClip", "GetClipInfo", "Attributes.SetInt32",
-                            "Attributes.SetString", "Track.CreateTransition", "Attributes.SetClipInfo", "InsertClip",
-                            "SetClipMute", "InsertVolumeKey", "GetVolumeKeyCount", "ResetVolumeKeys",
-                            "InsertVolumeKey", "InsertVolumeKey"));
+                            "Attributes.SetString", "Track.CreateTransition", "Attributes.SetClipInfo",
+                            "InsertClip", "SetClipMute", "InsertVolumeKey", "GetVolumeKeyCount",
+                            "ResetVolumeKeys", "InsertVolumeKey", "InsertVolumeKey"));
 }
 
 TEST_F(SoundExport, RefusedFileIsReportedAndItsClipStays) {
@@ -101,7 +102,8 @@ TEST_F(SoundExport, SmartSoundIsSnappedOnlyOnTheTimeline) {
     EXPECT_THAT(host.Notices(HostNotice_SmartSoundClip), ElementsAre("C:\\tunes\\calm.sds"));
     EXPECT_EQ(ViewOf(sound.pwszFileName), u"C:\\tunes\\calm.sds");
     EXPECT_EQ(std::tuple(InfoAt(0).cnsTLBegin, InfoAt(0).cnsTLEnd), std::tuple(0, 1'200'000));
-    EXPECT_EQ(std::tuple(sound.dwVFlag, sound.bApplyFadIn, sound.cnsFadeInDuration, sound.cnsFadeOutDuration, sound.fGain),
+    EXPECT_EQ(std::tuple(sound.dwVFlag, sound.bApplyFadIn, sound.cnsFadeInDuration, sound.cnsFadeOutDuration,
+                         sound.fGain),
               std::tuple(3U, 1U, 30, 40, 0.5F));
     EXPECT_EQ(ClipAt(0).UserData<AudioUserData>()->dwType, EngineUserDataType::SmartSound);
     EXPECT_THAT(ClipAt(0).volumeKeys, ElementsAre(VolumeKey{0, 1}, VolumeKey{1'200'000, 1}));

@@ -22,10 +22,11 @@ protected:
                 [whole](void* flag, void*) { return *static_cast<std::uint32_t*>(flag) = whole ? 1 : 0; });
     }
 
-    void LoadVideoAtSpeed(const char* speed, Time stop, const std::string& ranges, const std::string& children = {}) {
-        Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, stop, ranges,
-                                           ExtraDataXml(ParamXml("ORVI_VIDEO_USERDATA_SPEED", speed, "FLOAT")) +
-                                               children)));
+    void LoadVideoAtSpeed(const char* speed, Time stop, const std::string& ranges,
+                          const std::string& children = {}) {
+        Load(TrackXml(kVideoTrack,
+                      ClipXml("VIDEO", kFilm, 0, stop, ranges,
+                              ExtraDataXml(ParamXml("ORVI_VIDEO_USERDATA_SPEED", speed, "FLOAT")) + children)));
     }
 
     float SpeedFactor() { return ClipAt(0).UserData<VideoUserData>()->fSpeedFactor; }
@@ -34,7 +35,8 @@ protected:
 TEST_F(ExportTiming, VideoGoesToFramesAndItsMediaRangeToTenthsUnlessTheHostWantsFrames) {
     for (const bool whole : {false, true}) {
         WantWholeFrames(whole);
-        Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, kOffGrid, RangeXml("SCENE", 0, kOffGrid))), FrameRate_25);
+        Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, kOffGrid, RangeXml("SCENE", 0, kOffGrid))),
+             FrameRate_25);
         EXPECT_EQ(InfoAt(0).cnsTLEnd, kOnFrame);
         EXPECT_EQ(InfoAt(0).video.cnsSceneEnd, kOnFrame);
         EXPECT_EQ(InfoAt(0).video.cnsOutPoint, whole ? kOnFrame : kOnTenth);
@@ -51,9 +53,12 @@ TEST_F(ExportTiming, LipSyncKeepsSoundFinerThanFrames) {
         Time outPoint;
     };
     const Case cases[] = {
-        {"1100", "TRUE", "25", false, kOffGrid, kOffGrid},  {"1000", "TRUE", "25", false, kOnFrame, kOnTenth},
-        {"1100", "TRUE", "25.01", false, kOnFrame, kOnTenth}, {"1100", "TRUE", "0", false, kOnFrame, kOnTenth},
-        {"1100", "TRUE", "25", true, kOnFrame, kOnFrame},   {"1100", "FALSE", "25", false, kOnFrame, kOnFrame},
+        {"1100", "TRUE", "25", false, kOffGrid, kOffGrid},
+        {"1000", "TRUE", "25", false, kOnFrame, kOnTenth},
+        {"1100", "TRUE", "25.01", false, kOnFrame, kOnTenth},
+        {"1100", "TRUE", "0", false, kOnFrame, kOnTenth},
+        {"1100", "TRUE", "25", true, kOnFrame, kOnFrame},
+        {"1100", "FALSE", "25", false, kOnFrame, kOnFrame},
     };
     for (const Case& c : cases) {
         project.version = c.version;
@@ -61,7 +66,8 @@ TEST_F(ExportTiming, LipSyncKeepsSoundFinerThanFrames) {
         project.timeline = AttributeXml("FRAMERATE", c.savedRate);
         WantWholeFrames(c.wholeFrames);
         Load(TrackXml(kAudioTrack, ClipXml("AUDIO", kSong, 0, kOffGrid)), FrameRate_25);
-        EXPECT_EQ(std::pair(InfoAt(0).cnsTLEnd, InfoAt(0).audio.cnsOutPoint), std::pair(c.end, c.outPoint)) << &c - cases;
+        EXPECT_EQ(std::pair(InfoAt(0).cnsTLEnd, InfoAt(0).audio.cnsOutPoint), std::pair(c.end, c.outPoint))
+            << &c - cases;
     }
 }
 
@@ -70,7 +76,8 @@ TEST_F(ExportTiming, SnappedTemplatesAndCutsPlayAsLongAsTheyLast) {
     Load(TrackXml(kVideoTrack, ClipXml("TEMPLATE", 0, 0, kOffGrid, range) +
                                    ClipXml("VIRTUALCUT", kNotInLibrary, kOffGrid, 2'000'001, range)),
          FrameRate_25);
-    EXPECT_EQ(std::tuple(InfoAt(0, 0).templ.cnsInPoint, InfoAt(0, 0).templ.cnsOutPoint), std::tuple(400'000, 1'600'000));
+    EXPECT_EQ(std::tuple(InfoAt(0, 0).templ.cnsInPoint, InfoAt(0, 0).templ.cnsOutPoint),
+              std::tuple(400'000, 1'600'000));
     EXPECT_EQ(InfoAt(0, 1).virtualCut.cnsOutPoint, 1'200'000);
 }
 
@@ -88,7 +95,8 @@ TEST_F(ExportTiming, SpeedBecomesATimeWarp) {
 
 TEST_F(ExportTiming, SoundTakesItsSceneFromItsUserDataAndItsWarpIsSnapped) {
     Load(TrackXml(kAudioTrack,
-                  ClipXml("AUDIO", kSong, 0, kSecond, RangeXml("MEDIA", 2'000'000, 3 * kSecond) + RangeXml("SCENE", 0, 4 * kSecond),
+                  ClipXml("AUDIO", kSong, 0, kSecond,
+                          RangeXml("MEDIA", 2'000'000, 3 * kSecond) + RangeXml("SCENE", 0, 4 * kSecond),
                           ExtraDataXml(ParamXml("AUDIO_USER_DATA_SPEED_FACTOR", "3", "FLOAT")))),
          FrameRate_25);
     const TimeWarp* warp = ClipAt(0).Component<TimeWarp>();
@@ -98,8 +106,9 @@ TEST_F(ExportTiming, SoundTakesItsSceneFromItsUserDataAndItsWarpIsSnapped) {
 }
 
 TEST_F(ExportTiming, StoredTimeWarpWinsOverTheSpeedFactor) {
-    LoadVideoAtSpeed("2", 1000, "",
-                     ElementXml("EXTEND_PROPERTY", R"(ID="1" NAME="TimeWarp")", ParamXml("BasePosition", "42", "LONGLONG")));
+    LoadVideoAtSpeed(
+        "2", 1000, "",
+        ElementXml("EXTEND_PROPERTY", R"(ID="1" NAME="TimeWarp")", ParamXml("BasePosition", "42", "LONGLONG")));
     ASSERT_NE(ClipAt(0).Component<TimeWarp>(), nullptr);
     EXPECT_EQ(ClipAt(0).Component<TimeWarp>()->basePosition, 42);
     EXPECT_EQ(SpeedFactor(), 1);
@@ -127,7 +136,8 @@ TEST_F(ExportTiming, ExtremeTimesSaturate) {
     EXPECT_EQ(warp->keys.back().position, kMax);
     EXPECT_EQ(warp->basePosition, std::numeric_limits<Time>::min());
 
-    Load(TrackXml(kVideoTrack, ClipXml("TEMPLATE", 0, -kMax, kMax, RangeXml("MEDIA", kSecond, 0))), FrameRate_25);
+    Load(TrackXml(kVideoTrack, ClipXml("TEMPLATE", 0, -kMax, kMax, RangeXml("MEDIA", kSecond, 0))),
+         FrameRate_25);
     EXPECT_EQ(InfoAt(0).templ.cnsOutPoint, kMax);
 }
 

@@ -39,7 +39,8 @@ TEST_F(VirtualCutSources, LastEndingClipOfTheLowestTrackIsLengthened) {
 
 TEST_F(VirtualCutSources, TemplateAlsoPlaysLonger) {
     LoadCutOf(TrackXml(kVideoTrack, ClipXml("TEMPLATE", 0, 0, kSecond)));
-    EXPECT_EQ(std::pair(Played(0).cnsTLEnd, Played(0).templ.cnsOutPoint), std::pair(10 * kSecond, 10 * kSecond));
+    EXPECT_EQ(std::pair(Played(0).cnsTLEnd, Played(0).templ.cnsOutPoint),
+              std::pair(10 * kSecond, 10 * kSecond));
 }
 
 TEST_F(VirtualCutSources, NothingIsWrittenForALongEnoughTimelineOrOneThatEndsInACutOrIsEmpty) {
