@@ -92,7 +92,7 @@ ProjectXml OldProject(int clips, const fs::path& folder) {
         }
     }
     project.tracks = OldGroupsXml(MainVideoXml(0, onTrack[0], onTrack[1] + transitions),
-                                  MainAudioXml(0, onTrack[0], onTrack[1]));
+                                  MainAudioXml(1, onTrack[0], onTrack[1]));
     return project;
 }
 
