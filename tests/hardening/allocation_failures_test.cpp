@@ -1,0 +1,163 @@
+// Each allocation that a load, a capture, a save and a convert make fails in turn.
+#include <cstdlib>
+#include <new>
+
+#include <gmock/gmock.h>
+
+#include "base/unicode.h"
+#include "hardening/sample_project.h"
+#include "support/test_host.h"
+
+namespace {
+
+/// While it is above 0, the allocation that brings it to 0 fails.
+std::size_t allocationsToFailure = 0;
+
+void* Allocate(std::size_t size) {
+    if (allocationsToFailure != 0 && --allocationsToFailure == 0) {
+        throw std::bad_alloc();
+    }
+    void* memory = std::malloc(size != 0 ? size : 1);
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    return memory;
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    const auto align = static_cast<std::size_t>(alignment);
+    if (allocationsToFailure != 0 && --allocationsToFailure == 0) {
+        throw std::bad_alloc();
+    }
+    void* memory = std::aligned_alloc(align, (size + align - 1) / align * align);
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    return memory;
+}
+
+}  // namespace
+
+// The whole process allocates through these, the library that the host loads among it.
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return AllocateAligned(size, alignment);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
+    return operator new(size, nothrow);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+namespace orvi::test {
+namespace {
+
+class AllocationFailures : public testing::Test {
+protected:
+    void SetUp() override {
+        sample = WriteSampleProject(host.sandbox);
+        ASSERT_EQ(host.LoadFile(sample), S_OK);
+        expected = Saved();
+    }
+
+    std::string Saved() {
+        host.HandBackMedia();
+        return host.SaveText();
+    }
+
+    void ExpectSavedAsBefore(const std::string& after) { ExpectSameProject(Saved(), expected, after); }
+
+    /// Fails the n-th allocation during `operation`, for n = 1, 2, … until none fails, and checks that the
+    /// manager gave a code, put the engine's mode back, and loads and saves as before. Gives how many
+    /// allocations it failed.
+    template <class Operation>
+    std::size_t FailEachAllocation(Operation operation) {
+        for (std::size_t n = 1;; ++n) {
+            host.reports = {};
+            const std::uint32_t mode = host.engine.mode;
+            allocationsToFailure = n;
+            const HRESULT result = operation();
+            const bool failedOne = allocationsToFailure == 0;
+            allocationsToFailure = 0;
+
+            EXPECT_TRUE(result == S_OK || result == S_FALSE || Failed(result)) << "allocation " << n;
+            EXPECT_EQ(host.engine.mode, mode) << "allocation " << n;
+            host.reports = {};
+            EXPECT_EQ(host.LoadFile(sample), S_OK) << "allocation " << n;
+            ExpectSavedAsBefore("allocation " + std::to_string(n));
+            if (!failedOne || testing::Test::HasFailure()) {
+                return n - 1;
+            }
+        }
+    }
+
+    TestHost host;
+    Text sample;
+    std::string expected;
+};
+
+TEST_F(AllocationFailures, InALoad) {
+    EXPECT_GT(FailEachAllocation([&] { return host.LoadFile(sample); }), 100U);
+}
+
+TEST_F(AllocationFailures, InACaptureAndASave) {
+    const Text saved = host.sandbox.Path("saved.xml");
+    EXPECT_GT(FailEachAllocation([&] {
+                  const HRESULT captured = host->NewProject();
+                  return Failed(captured) ? captured : host->SaveProjectFile(saved.c_str());
+              }),
+              100U);
+}
+
+TEST_F(AllocationFailures, InAConvert) {
+    const Text text = FromUtf8(host.sandbox.Read("sample.xml"));
+    EXPECT_GT(FailEachAllocation([&] {
+                  char16_t* converted = nullptr;
+                  std::uint32_t bytes = 0;
+                  const HRESULT result = host->ConvertProjectXml(
+                      1, text.c_str(), static_cast<std::uint32_t>(text.size() * 2), &converted, &bytes);
+                  std::free(converted);
+                  return result;
+              }),
+              100U);
+}
+
+}  // namespace
+}  // namespace orvi::test
