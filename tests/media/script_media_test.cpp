@@ -180,6 +180,23 @@ TEST_F(Scripts, ASlideShowFollowsTheFirstFileThatTheHostFinds) {
     EXPECT_EQ(saved.Value(ValueOf(kFirstClip, kSlideShowSize)), std::to_string(expected.size()));
 }
 
+TEST_F(Scripts, ARelinkedClipGetsTheSizeOfItsSlideShowEvenWhenNoSlideMoved) {
+    const Text slide = host.sandbox.Write("new/a.jpg");
+    const Bytes slides = ScriptBytes({u"slide " + slide});
+    const std::string userData =
+        ExtraDataXml(PathParamXml(kEntryFile, u"/gone/a.jpg") + ParamXml(kSlideShowSize, "3", "UNSIGNED_INT") +
+                     ParamXml(kSlideShow, ToUtf8(Base64Encode(slides))));
+    const ProjectXml project = WithClip(TemplateClipXml(kTitleType, ScriptBytes({u"data title"}), userData));
+
+    for (const bool relinked : {false, true}) {
+        AnswerWith(host, HostCallback_LocateFile, relinked ? Locate_UsePath : Locate_Skip, slide);
+        const SavedXml saved = host.Convert(&CORVIMgr::ReloadProjectFromXml, project).Xml();
+        EXPECT_EQ(ScriptOf(saved.Value(ValueOf(kFirstClip, kSlideShow))), BytesToText(slides));
+        EXPECT_EQ(saved.Value(ValueOf(kFirstClip, kSlideShowSize)),
+                  relinked ? std::to_string(slides.size()) : "3");
+    }
+}
+
 TEST_F(Scripts, AThemeIsLoadedOnceAndOnlyFromVersion3) {
     const Text model = host.sandbox.Write("theme/a.fbx", "");
     const ProjectXml project{

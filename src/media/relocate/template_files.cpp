@@ -43,16 +43,24 @@ void ForEachFile(ORVI_CLIP_EXTRA_DATA_EX& block, Treat treat) {
     }
 }
 
-void RelinkSlideShow(MediaContext& context, ORVI_CLIP_EXTRA_DATA_EX& block, TextView folder) {
+/// Whether the stored size of a slide show is set from its script when no slide has moved.
+enum class SlideShowSize : bool { KeptUnlessMoved, FromScript };
+
+void RelinkSlideShow(MediaContext& context, ORVI_CLIP_EXTRA_DATA_EX& block, TextView folder,
+                     SlideShowSize sizeRule = SlideShowSize::KeptUnlessMoved) {
     ORVI_PARAM_EX* script = FindParam(block.m_params, kSlideShowKey);
     ORVI_PARAM_EX* size = FindParam(block.m_params, kSlideShowSizeKey);
     if (script == nullptr || size == nullptr) {
         return;
     }
-    if (const std::optional<Bytes> relinked =
-            RelinkSlideShowMedia(context, Base64Decode(script->m_szValue), folder)) {
+    Bytes slides = Base64Decode(script->m_szValue);
+    std::optional<Bytes> relinked = RelinkSlideShowMedia(context, slides, folder);
+    if (relinked) {
         script->m_szValue = Base64Encode(*relinked);
-        size->SetUIntValue(static_cast<std::uint32_t>(relinked->size()));
+        slides = std::move(*relinked);
+    }
+    if (relinked || sizeRule == SlideShowSize::FromScript) {
+        size->SetUIntValue(static_cast<std::uint32_t>(slides.size()));
     }
 }
 
@@ -182,8 +190,9 @@ void ValidateTemplateFiles(MediaContext& context, ORVI_CLIP_Template& clip) {
                 newFolder = newFolder.value_or(Text(DriveAndFolderOf(path)));
             }
         });
+        // A stored size that disagrees with the script would cut it short when the clip is built.
         if (newFolder) {
-            RelinkSlideShow(context, block, *newFolder);
+            RelinkSlideShow(context, block, *newFolder, SlideShowSize::FromScript);
         }
     }
 }
