@@ -1,7 +1,6 @@
 // Runs the orvi-host program as a user does.
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -152,19 +151,8 @@ TEST_F(OrviHost, ResavesOldVersionsInTheCurrentOneWithTheSameClips) {
         ASSERT_EQ(Run("resave old.xml saved.xml").err, "");
         EXPECT_EQ(SavedXml(sandbox.Read("saved.xml")).Value("@VERSION"), "1600");
 
-        const Outcome after = Run("show saved.xml");
-        ASSERT_EQ(after.err, "");
-        const auto clipLines = [](const std::string& shown) {
-            std::vector<std::string> lines;
-            std::istringstream in(shown);
-            for (std::string line; std::getline(in, line);) {
-                if (line.starts_with("    ")) {
-                    lines.push_back(line);
-                }
-            }
-            return lines;
-        };
-        EXPECT_EQ(clipLines(after.out), clipLines(before.out));
+        // The same tracks with the same clips, and the same information and media.
+        EXPECT_EQ(Run("show saved.xml").out, before.out);
     }
 }
 
