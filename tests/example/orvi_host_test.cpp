@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "support/binary_project.h"
+#include "support/old_project_xml.h"
 #include "support/project_xml.h"
 #include "support/sandbox.h"
 #include "support/saved_xml.h"
@@ -122,6 +123,37 @@ TEST_F(OrviHost, HandsBackWhatTheLoadReportedWithoutSnapping) {
     EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK/CLIP/@START"), "1234567");
     EXPECT_EQ(saved.Value("TITLE/PLAYLIST/ENTRYPOINT/@START"), "9");
     EXPECT_EQ(saved.Value("TITLE/TRACKINFO/@TRACKINFOBUFFER"), "AQID");
+}
+
+TEST_F(OrviHost, ResavesOldVersionsInTheCurrentOneWithTheSameClips) {
+    const Text film = sandbox.Write("film.mp4");
+    const Text song = sandbox.Write("song.wav");
+    const auto seconds = [](int from, int to) { return OldClipXml(0, from * kSecond, to * kSecond); };
+    const std::string video = MainVideoXml(0, seconds(0, 4) + seconds(6, 10), seconds(3, 7));
+    const std::string mainAudio = MainAudioXml(1, seconds(0, 4) + seconds(6, 10), seconds(3, 7));
+    const std::string music = OldClipXml(1, 2 * kSecond, 9 * kSecond);
+    for (const std::string version : {"0200", "0400", "0500", "0600", "0601", "0700"}) {
+        SCOPED_TRACE(version);
+        // The fixed layout tells the music by its place, the registered one by an ID next to the others.
+        const std::string audio = version < "0600" ? OldTrackXml("AUDIO", 5, music) + OldTrackXml("AUDIO", 6)
+                                                   : OldTrackXml("AUDIO", 2, music);
+        sandbox.Write("old.xml", ProjectXml{.version = version,
+                                            .library = VideoObjectXml(0, film) + AudioObjectXml(1, song),
+                                            .tracks = OldGroupsXml(video, mainAudio + audio)}
+                                     .ToString());
+
+        const Outcome before = Run("show old.xml");
+        ASSERT_EQ(before.err, "");
+        for (const std::string clip : {"00:00:00 - 00:00:04  video ", "00:00:03 - 00:00:07  video ",
+                                       "00:00:06 - 00:00:10  video ", "00:00:02 - 00:00:09  audio "}) {
+            EXPECT_THAT(before.out, HasSubstr(clip));
+        }
+        ASSERT_EQ(Run("resave old.xml saved.xml").err, "");
+        EXPECT_EQ(SavedXml(sandbox.Read("saved.xml")).Value("@VERSION"), "1600");
+
+        // The same tracks with the same clips, and the same information and media.
+        EXPECT_EQ(Run("show saved.xml").out, before.out);
+    }
 }
 
 TEST_F(OrviHost, ShowsAndResavesABinaryProject) {

@@ -1,4 +1,5 @@
 // One film, stored the way each old version stores it.
+#include <filesystem>
 #include <ostream>
 
 #include "base/hex.h"
@@ -179,6 +180,39 @@ TEST_P(OldVersionTest, IsSavedInTheCurrentVersionAndLoadsAgain) {
     EXPECT_EQ(Describe(VideoAt(0).PostTransition), "wipe 3-4");
     EXPECT_THAT(host.engine.ClipAt(7, 0).volumeKeys,
                 ElementsAre(VolumeKey{0, 0.5F}, VolumeKey{8 * kSecond, 0.25F}));
+}
+
+TEST_P(OldVersionTest, IsConvertedAsItIsOrPackedAndLoadsFromWhereItWent) {
+    // Where the project's files are already.
+    host->SetBaseFolder((host.sandbox.Path() + u'/').c_str());
+    const TextResult converted = host.Convert(project);
+    ASSERT_EQ(converted.result, S_OK);
+    ASSERT_EQ(host.LoadText(converted.text), S_OK);
+    EXPECT_EQ(Tracks(), ExpectedTracks(project.version));
+    ExpectTransitionsAndSound(0);
+
+    // The package gets every file of the project under its own name.
+    std::filesystem::create_directories(host.sandbox.Native("pack"));
+    const auto collect = [this](void* param, void*) {
+        const std::filesystem::path file(static_cast<const char16_t*>(param));
+        std::filesystem::copy_file(file, host.sandbox.Native("pack") / file.filename(),
+                                   std::filesystem::copy_options::skip_existing);
+        return host->SetRelinkedPath(file.filename().u16string().c_str()) == S_OK;
+    };
+    host.On(HostCallback_RelinkFile, collect);
+    host.On(HostCallback_RelinkMediaFile, collect);
+    const TextResult packed = host.Convert(project, /*pack=*/true);
+    ASSERT_EQ(packed.result, S_OK);
+
+    for (const Text& original : {film, song, photo}) {
+        std::filesystem::remove(std::filesystem::path(original));
+    }
+    host.Restart();
+    host->SetBaseFolder(host.sandbox.Path("pack/").c_str());
+    ASSERT_EQ(host.LoadText(packed.text), S_OK);
+    EXPECT_EQ(Tracks(), ExpectedTracks(project.version));
+    ExpectTransitionsAndSound(0);
+    EXPECT_EQ(ViewOf(VideoAt(0).pwszFileName), host.sandbox.Path("pack/film.mp4"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldVersionTest, testing::ValuesIn(kLayouts),

@@ -23,7 +23,7 @@ constexpr Attribute<Container> kContainerAttributes[] = {
 constexpr Attribute<ORVI_TRACK> kTrackAttributes[] = {
     {"ID", &ORVI_TRACK::m_nId, Form::Signed},
     {"NAME", &ORVI_TRACK::m_szName},
-    {"MUTE", &ORVI_TRACK::m_bMute, Form::ReadOnly},
+    {"MUTE", &ORVI_TRACK::m_bMute},
 };
 
 constexpr Attribute<ORVI_CLIP> kClipAttributes[] = {
