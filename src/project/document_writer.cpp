@@ -94,8 +94,9 @@ bool SaveToFile(const ProjectState& state, TextView path, void (*write)(XmlWrite
 /// Writes the text and the dump copy in one pass.
 void WriteTextAndDump(const ProjectState& state, TaskText& text) {
     std::optional<OutputFile> dump;
+    // The setting names a file within a field's length.
     if (const Text dumpPath = ProjectDumpPath(); !dumpPath.empty()) {
-        dump.emplace(dumpPath, OutputFile::Durability::Cached);
+        dump.emplace(CutText(dumpPath), OutputFile::Durability::Cached);
     }
     XmlWriter writer([&](std::string_view piece) {
         text.Append(FromUtf8(piece));

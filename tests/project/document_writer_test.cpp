@@ -39,6 +39,22 @@ TEST_F(Writer, HandsOutTheTextAndDumpsACopy) {
     EXPECT_EQ(state.traits.packed, 0);
 }
 
+TEST_F(Writer, TheDumpIsNamedByTheFirst259CharactersOfTheSetting) {
+    const std::string folder = sandbox.Native("").string();
+    const std::string name = std::string(kFieldSize - 1 - folder.size(), 'd');
+    ASSERT_LE(name.size() + 9, 255);  // Either name is one that the file system takes.
+    sandbox.Write("config/orvi/registry/Software/Brivantel/Common/ORVIMgr/DumpORVIProject",
+                  folder + name + "-and-more");
+    StartDocument(state);
+    const std::string expected = Written();
+
+    char16_t* text = nullptr;
+    std::uint32_t bytes = 0;
+    ASSERT_EQ(GetProjectXml(state, &text, &bytes), S_OK);
+    const TaskMemory<char16_t> owner(text);
+    EXPECT_TRUE(sandbox.Read(name) == expected);
+}
+
 TEST_F(Writer, AFailureHandsOutNothing) {
     char16_t unit = 0;
     char16_t* text = &unit;
