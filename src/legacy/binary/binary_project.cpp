@@ -26,7 +26,8 @@ constexpr ChunkField<ORVI_PROJECT_INFO> kInformationFields[] = {
 };
 
 void ReadLegacyInformation(const HostLink& host, ByteView body, const LocalTime& created) {
-    ORVI_PROJECT_INFO info{.dwAspectRatioX = 4, .dwAspectRatioY = 3};
+    // Unlike a new project's record, this one has all its reserved fields zero.
+    ORVI_PROJECT_INFO info{.dwAspectRatioX = 4, .dwAspectRatioY = 3, .nReserved = 0, .reserved3 = {}};
     ReadRecord(body, kInformationFields, info);
     WriteField(info.szCreateDate, Format(u"{}/{:2}/{:2}\t{:2}:{:2}:{:2}", created.year, created.month,
                                          created.day, created.hour, created.minute, created.second));
