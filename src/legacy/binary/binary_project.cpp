@@ -13,8 +13,8 @@
 namespace orvi {
 namespace {
 
-constexpr TextView kStoryboardFile = u"SBLib.tmp";
-constexpr TextView kMediaLibraryFile = u"MLib.tmp";
+constexpr TextView kLegacyStoryboardFile = u"SBLib.tmp";
+constexpr TextView kLegacyMediaLibraryFile = u"MLib.tmp";
 
 constexpr std::uint16_t kInformationTag = 0;
 
@@ -26,7 +26,8 @@ constexpr ChunkField<ORVI_PROJECT_INFO> kInformationFields[] = {
 };
 
 void ReadLegacyInformation(const HostLink& host, ByteView body, const LocalTime& created) {
-    ORVI_PROJECT_INFO info{.dwAspectRatioX = 4, .dwAspectRatioY = 3};
+    // Unlike a new project's record, this one has all its reserved fields zero.
+    ORVI_PROJECT_INFO info{.dwAspectRatioX = 4, .dwAspectRatioY = 3, .nReserved = 0, .reserved3 = {}};
     ReadRecord(body, kInformationFields, info);
     WriteField(info.szCreateDate, Format(u"{}/{:2}/{:2}\t{:2}:{:2}:{:2}", created.year, created.month,
                                          created.day, created.hour, created.minute, created.second));
@@ -64,8 +65,8 @@ void SplitChunks(const HostLink& host, TextView path, const WorkFolder& folder) 
                 break;
         }
     }
-    folder.Write(kStoryboardFile, storyboard);
-    folder.Write(kMediaLibraryFile, library);
+    folder.Write(kLegacyStoryboardFile, storyboard);
+    folder.Write(kLegacyMediaLibraryFile, library);
 }
 
 void ImportLegacyStoryboard(BuildContext& context, std::string_view file) {
@@ -92,12 +93,12 @@ WorkFolder SplitLegacyProject(MediaContext& context, TextView path) {
 
     WorkFolder folder;
     SplitChunks(context.host, path, folder);
-    ImportLegacyMediaLibrary(context, folder.Take(kMediaLibraryFile));
+    ImportLegacyMediaLibrary(context, folder.Take(kLegacyMediaLibraryFile));
     return folder;
 }
 
 void ImportLegacyStoryboardFile(BuildContext& context, const WorkFolder& folder) {
-    const std::string storyboard = folder.Take(kStoryboardFile);
+    const std::string storyboard = folder.Take(kLegacyStoryboardFile);
     CheckMediaFiles(context.media);
     context.media.state.traits.loadPhase = LoadPhase::Building;
     if (context.media.relinker.IsAborted()) {

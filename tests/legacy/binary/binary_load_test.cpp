@@ -36,6 +36,7 @@ TEST_F(BinaryLoad, ReportsItsInformationAndLibraryBeforeAnyClip) {
     EXPECT_EQ(ReadField(info.szAuthor), Text(259, u'a'));
     EXPECT_EQ(Concat(info.szClass, info.szCompany, info.szKeyword), u"ClassFirmsea");
     EXPECT_EQ(std::pair(info.dwAspectRatioX, info.dwAspectRatioY), std::pair(4U, 3U));
+    EXPECT_EQ(std::tuple(info.nReserved, info.reserved3[0], info.reserved3[1]), std::tuple(0, 0.0, 0.0));
     EXPECT_THAT(ToUtf8(info.szCreateDate),
                 testing::MatchesRegex("2[0-9]{3}/.[0-9]/.[0-9]\t.[0-9]:.[0-9]:.[0-9]"));
 

@@ -45,6 +45,20 @@ TEST_F(Storyboard, ScenesLieEndToEndWithTheirOwnSound) {
                 ElementsAre(ToUtf8(film), "", ToUtf8(photo), "", "", ""));
 }
 
+TEST_F(Storyboard, TracksThatTheEngineKeepsAreUsedAsTheyAre) {
+    const std::string project =
+        SceneChunk(film, 0, kSecond) + AudioChunk{song, 0, kSecond, 0, kSecond}.AsClip();
+    ASSERT_EQ(Load(project), S_OK);
+    // The engine that cannot clear keeps the tracks, and the clips, of the first load.
+    standin::Calls().Fail("ResetTimeline");
+    standin::Calls().Fail("ClearProject");
+    ASSERT_EQ(Load(project), S_OK);
+
+    EXPECT_EQ(host.engine.timelines[0].tracks.size(), 20U);
+    EXPECT_EQ(ClipsOn(kMainVideo).size(), 2U);
+    EXPECT_EQ(ClipsOn(kStandaloneAudio).size(), 2U);
+}
+
 TEST_F(Storyboard, TheSpeedSetsTheLengthAndMutesBeyondItsLimits) {
     using Limits = std::numeric_limits<float>;
     const struct {
