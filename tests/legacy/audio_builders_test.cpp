@@ -295,6 +295,17 @@ TEST_F(OldAudioTest, SmartSoundTakesNoFieldOfAnAudioRecord) {
     EXPECT_EQ(RangesOf(kMusic), Ranges{});
 }
 
+TEST_F(OldAudioTest, SmartSoundIsNotCutToTheLengthOfItsFile) {
+    constexpr int kShortTune = kOtherCut + 1;
+    library += SmartSoundObjectXml(kShortTune, WriteSound("tune.sds", s / 2));
+    const std::string fades = SoundXml(FadeXml("FADEIN", 0, s) + FadeXml("FADEOUT", 2 * s, 4 * s));
+    ASSERT_EQ(host.LoadText(Project({.music = OldClipXml(kShortTune, 0, 4 * s, {}, fades)})), S_OK);
+
+    const SmartSoundClipPart& part = host.engine.ClipAt(kMusic, 0).Info().smartSound;
+    ASSERT_EQ(host.engine.ClipAt(kMusic, 0).Info().dwClipType, TYPE_SMARTSOUND);
+    EXPECT_EQ(std::tuple(part.cnsFadeInDuration, part.cnsFadeOutDuration), std::tuple(s, 2 * s));
+}
+
 TEST_F(OldAudioTest, MissingMusicIsDroppedAndAnAbortEndsTheTrack) {
     const ProjectXml project = Project(
         {.music = OldClipXml(kSong, 0, s) + OldClipXml(kLost, s, 2 * s) + OldClipXml(kSong, 2 * s, 3 * s) +

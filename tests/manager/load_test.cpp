@@ -101,6 +101,23 @@ TEST_F(Load, ARefusedProjectLeavesTheEngineAlone) {
     EXPECT_EQ(host.Count(HostCallback_LoadRefused), 2U);
 }
 
+TEST_F(Load, WithoutAnEngineOnlyTheInfoIsRead) {
+    const ProjectXml project = OneClip(film);
+    const Text file = FileOf(project);
+    host->SetEngine(nullptr);
+
+    EXPECT_EQ(host.LoadText(project), E_FAIL);
+    EXPECT_THAT(host.Codes(), ElementsAre(HostCallback_FramePrecision)) << "asked before the engine is needed";
+    EXPECT_EQ(host.LoadFile(file), E_FAIL);
+    EXPECT_EQ(host.LoadTextToTimeline(project.ToString(), 0), E_FAIL);
+    EXPECT_EQ(host->LoadProjectToTimeline(file.c_str(), 0), E_FAIL);
+    EXPECT_EQ(host->LoadKeyframeSetting(file.c_str(), 0), E_FAIL);
+    EXPECT_THAT(host.Codes(), ElementsAre(HostCallback_FramePrecision));
+
+    ASSERT_EQ(host.LoadInfo(project), S_OK);
+    EXPECT_THAT(host.TextsOf(HostCallback_UsedMediaFile), ElementsAre(ToUtf8(film)));
+}
+
 TEST_F(Load, IntoOneTimelineLeavesTheOthersAlone) {
     ASSERT_EQ(host.LoadText(OneClip(film)), S_OK);
     host.engine.timelines.emplace_back().Add(kAudioTrack);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -79,6 +80,22 @@ TEST_F(Save, ACaptureThatFailsHalfWayCannotBeSaved) {
 
     EXPECT_EQ(host->NewProject(), E_OUTOFMEMORY);
     EXPECT_EQ(host.GetText().result, E_FAIL);
+}
+
+TEST_F(Save, WithoutAnEngineOnlyALegacyProjectIsMade) {
+    const Text path = host.sandbox.Path("setting.xml");
+    host->SetEngine(nullptr);
+
+    EXPECT_EQ(host->NewProject(), E_FAIL);
+    EXPECT_EQ(host.GetText().result, E_FAIL) << "no document was started";
+    EXPECT_EQ(host->SaveKeyframeSetting(path.c_str(), 0), E_FAIL);
+    EXPECT_FALSE(std::filesystem::exists(ToUtf8(path)));
+    EXPECT_TRUE(host.Codes().empty());
+
+    ASSERT_EQ(host->NewLegacyProject(), S_OK);
+    const SavedXml saved = host.GetText().Xml();
+    EXPECT_EQ(saved.Value("@PROJECT_TYPE"), "2");
+    EXPECT_EQ(saved.Value("INFORMATION/@ASPECTRATIO"), "4:3");
 }
 
 TEST_F(Save, AKeyframeSettingCarriesOneTimelineAndItsBuffer) {
