@@ -136,6 +136,42 @@ TEST_F(OldVideoTest, TrackAHoldsTheTransitionsThatBeginAndEndTheFilm) {
     EXPECT_EQ(keyed.pKeys[2].pParams->Value.nValue, 9);
 }
 
+TEST_F(OldVideoTest, OldValuesAreAlwaysValidAndReadLikeTheirTexts) {
+    const auto param = [](std::string_view type, std::string_view value) {
+        return ParamXml("", "", type,
+                        ElementXml("LINEAR", AttributeXml("TIME", 0) + AttributeXml("VALUE", value) +
+                                                 AttributeXml("VALID", 0)));
+    };
+    // Upper-case letters are no hexadecimal digits in the old model: A counts as 1, B as 2.
+    const std::string params = param("BYTE", "255") + param("DWORD", "4294967295") +
+                               param("LONGLONG", "-5000000000") + param("PARAM_TYPE_CHAR_POINT", "") +
+                               param("PARAM_TYPE_CHAR_POINT", "abc") + param("BOOL", "true") +
+                               param("PBYTE", "06000000AB0c") + param("LOGFONTW", "01");
+
+    LoadMain(Clip(kFilm, 0, 4, OldEffectXml("blur", 0, 0, params)) + Transition("fade", 0, 1, params));
+
+    const VideoClipPart& video = VideoAt(0);
+    ASSERT_EQ(video.dwEffectCount, 1U);
+    const ENGINE_FX_KEY* const keys[] = {video.pEffects->pKeys, video.PreTransition.pKeys};
+    for (const ENGINE_FX_KEY* key : keys) {
+        ASSERT_NE(key, nullptr);
+        const _FX_PARAM* values = key->pParams;
+        for (std::size_t index = 0; index < 8; ++index) {
+            EXPECT_EQ(values[index].ParamValid, 1U) << index;
+        }
+        EXPECT_EQ(values[0].Value.byValue, 255);
+        EXPECT_EQ(values[1].Value.dwValue, UINT32_MAX);
+        EXPECT_EQ(values[2].Value.llValue, -5'000'000'000);
+        EXPECT_EQ(values[3].Value.pszText, nullptr);
+        EXPECT_STREQ(values[4].Value.pszText, "abc");
+        EXPECT_EQ(values[5].Value.dwValue, 0U);
+        ASSERT_NE(values[6].Value.pBlock, nullptr);
+        EXPECT_THAT(ToBytes(ViewOf(values[6].Value.pBlock, 6)), ElementsAre(6, 0, 0, 0, 0x12, 0x0C));
+        EXPECT_EQ(values[7].Value.bytes[0], 1);
+        EXPECT_THAT(ToBytes(ByteView(values[7].Value.bytes).subspan(1)), testing::Each(0));
+    }
+}
+
 TEST_F(OldVideoTest, UnknownEffectsAreLeftOutAndOnlyOverlaysReportThem) {
     modules.MakeEffectUnknown("lost");
     const std::string clip = Clip(kFilm, 0, 4, OldEffectXml("lost", 0, 0) + OldEffectXml("blur", 0, 0));
