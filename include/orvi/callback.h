@@ -26,8 +26,7 @@ enum HostCallbackCode : std::uint32_t {
     HostCallback_MediaCheckDone = 1,
     /// `third` is a `MediaFileQuery`. `param` 1: a clip is about to use the file; 0 refuses it. `param` 0: the
     /// file is missing; call `AnswerLocateRequest` and answer non-zero to have it looked for again, or 0 to
-    /// give
-    /// up.
+    /// give up.
     HostCallback_LocateFile = 2,
     /// `param` is an `ORVI_CHAPTER_POINT` of the loaded project.
     HostCallback_ChapterPoint = 4,
@@ -82,8 +81,7 @@ enum HostCallbackCode : std::uint32_t {
     /// `InfoBufferRefused`.
     HostCallback_InfoBuffer = 30,
     /// `third` is the `ORVI_MEDIA_ENTRY` of a missing file. Call `AnswerLocateRequest` and answer non-zero to
-    /// have
-    /// it looked for again, or 0 to give up.
+    /// have it looked for again, or 0 to give up.
     HostCallback_MediaMissing = 39,
     /// `SaveProjectFile` has written the file; `third` is null.
     HostCallback_ProjectSaved = 100,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/sandbox.h"
+#include "xml/written.h"
 
 namespace orvi {
 namespace {
@@ -94,6 +95,24 @@ TEST(CXMLDocument, ASavedFileLoadsAgainAndAFailedLoadLeavesNothing) {
     EXPECT_EQ(document.LoadFile(sandbox.Path("b.xml")), E_FAIL);
     ASSERT_EQ(document.LoadFile(sandbox.Path("a.xml")), S_OK);
     EXPECT_EQ(document.GetRootNodeText("r"), u"映\U0001F3AC");
+}
+
+TEST(CXMLDocument, AStrictParserReadsItsUtf16AsItselfDoes) {
+    const Text awkward = Concat(u"\t a\r\n\x7F \U0001F3AC", Text(1, u'\xD800'), u"\x01<&\"'> ");
+    const Text expected = u"\t a\r\n\x7F \U0001F3AC\uFFFD\uFFFD<&\"'> ";
+    CXMLDocument document;
+    ASSERT_EQ(document.SelectAttributes(document.AppendElement(document.AppendRootElement("r"), "e")), S_OK);
+    ASSERT_EQ(document.SetTextAttributeW("a", awkward), S_OK);
+
+    const Bytes bytes = document.SaveToMemory();
+    const std::string saved(bytes.begin(), bytes.end());
+    ASSERT_TRUE(saved.starts_with(std::string_view("\xFF\xFE<\0?\0x\0m\0l\0", 12)));
+    EXPECT_EQ(test::ReadByXmllint(saved, "/r/e/@a"), expected);
+
+    CXMLDocument reread;
+    ASSERT_EQ(reread.LoadXml(document.GetXml()), S_OK);
+    ASSERT_EQ(reread.SelectAttributes(reread.SelectSingleNode("r/e")), S_OK);
+    EXPECT_EQ(reread.GetAttribute("a"), expected);
 }
 
 }  // namespace

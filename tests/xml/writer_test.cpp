@@ -1,30 +1,14 @@
 #include "xml/writer.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "base/result.h"
 #include "base/unicode.h"
-#include "support/sandbox.h"
 #include "xml/tree.h"
 #include "xml/written.h"
 
 namespace orvi {
 namespace {
-
-/// The text at `path` as a strict parser reads it; nothing when it refuses the document.
-std::optional<Text> ReadByXmllint(const std::string& document, const std::string& path) {
-    const test::Sandbox sandbox;
-    sandbox.Write("in.xml", document);
-    const std::string command = "cd '" + sandbox.Native().string() + "' && xmllint --xpath 'concat(" + path +
-                                ", \"|\")' in.xml > out.txt";
-    if (std::system(command.c_str()) != 0) {
-        return std::nullopt;
-    }
-    const std::string output = sandbox.Read("out.txt");
-    return FromUtf8(output.substr(0, output.rfind('|')));
-}
 
 void ExpectReadBack(TextView written, TextView expected) {
     const std::string document = test::Written([written](XmlWriter& writer) {
@@ -35,8 +19,8 @@ void ExpectReadBack(TextView written, TextView expected) {
         });
     });
     EXPECT_EQ(document.find('\x7F'), std::string::npos);
-    EXPECT_TRUE(ReadByXmllint(document, "/r/@a") == expected);
-    EXPECT_TRUE(ReadByXmllint(document, "/r") == expected);
+    EXPECT_TRUE(test::ReadByXmllint(document, "/r/@a") == expected);
+    EXPECT_TRUE(test::ReadByXmllint(document, "/r") == expected);
 
     const XmlTree tree = XmlTree::ParseBytes(document).value();
     EXPECT_TRUE(FromUtf8(tree.Root().FindAttribute("a").Value()) == expected);
@@ -69,8 +53,8 @@ TEST(XmlWriter, ACopyOfDamagedInputIsSound) {
                              .value();
     const std::string copy = test::CopyOf(tree.Document());
     EXPECT_EQ(copy.find('\x7F'), std::string::npos);
-    EXPECT_EQ(ReadByXmllint(copy, "/r/@a"), u"\uFFFD\uFFFD<&x;\uFFFD\uFFFD\uFFFD\x7F");
-    EXPECT_EQ(ReadByXmllint(copy, "/r"), u"\n\uFFFD\uFFFD\x7F<&");
+    EXPECT_EQ(test::ReadByXmllint(copy, "/r/@a"), u"\uFFFD\uFFFD<&x;\uFFFD\uFFFD\uFFFD\x7F");
+    EXPECT_EQ(test::ReadByXmllint(copy, "/r"), u"\n\uFFFD\uFFFD\x7F<&");
     EXPECT_EQ(test::CopyOf(XmlTree::ParseBytes(copy).value().Document()), copy);
 }
 
