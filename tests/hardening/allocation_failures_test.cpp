@@ -5,8 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "base/unicode.h"
-#include "hardening/sample_project.h"
-#include "support/test_host.h"
+#include "hardening/sample_test.h"
 
 namespace {
 
@@ -89,48 +88,19 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
 namespace orvi::test {
 namespace {
 
-class AllocationFailures : public testing::Test {
+class AllocationFailures : public SampleTest {
 protected:
-    void SetUp() override {
-        sample = WriteSampleProject(host.sandbox);
-        ASSERT_EQ(host.LoadFile(sample), S_OK);
-        expected = Saved();
-    }
-
-    std::string Saved() {
-        host.HandBackMedia();
-        return host.SaveText();
-    }
-
-    void ExpectSavedAsBefore(const std::string& after) { ExpectSameProject(Saved(), expected, after); }
-
-    /// Fails the n-th allocation during `operation`, for n = 1, 2, … until none fails, and checks that the
-    /// manager gave a code, put the engine's mode back, and loads and saves as before. Gives how many
-    /// allocations it failed.
     template <class Operation>
     std::size_t FailEachAllocation(Operation operation) {
-        for (std::size_t n = 1;; ++n) {
-            host.reports = {};
-            const std::uint32_t mode = host.engine.mode;
-            allocationsToFailure = n;
-            const HRESULT result = operation();
-            const bool failedOne = allocationsToFailure == 0;
-            allocationsToFailure = 0;
-
-            EXPECT_TRUE(result == S_OK || result == S_FALSE || Failed(result)) << "allocation " << n;
-            EXPECT_EQ(host.engine.mode, mode) << "allocation " << n;
-            host.reports = {};
-            EXPECT_EQ(host.LoadFile(sample), S_OK) << "allocation " << n;
-            ExpectSavedAsBefore("allocation " + std::to_string(n));
-            if (!failedOne || testing::Test::HasFailure()) {
-                return n - 1;
-            }
-        }
+        std::size_t failing = 0;
+        return FailInTurn([&](std::size_t n) { allocationsToFailure = failing = n; }, operation,
+                          [&]() -> std::optional<std::string> {
+                              const bool failedOne = allocationsToFailure == 0;
+                              allocationsToFailure = 0;
+                              return failedOne ? std::optional("allocation " + std::to_string(failing))
+                                               : std::nullopt;
+                          });
     }
-
-    TestHost host;
-    Text sample;
-    std::string expected;
 };
 
 TEST_F(AllocationFailures, InALoad) {

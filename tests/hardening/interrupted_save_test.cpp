@@ -8,8 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "hardening/sample_project.h"
-#include "support/test_host.h"
+#include "hardening/sample_test.h"
 
 namespace orvi::test {
 namespace {

@@ -4,8 +4,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
-#include "hardening/sample_project.h"
-#include "support/test_host.h"
+#include "hardening/sample_test.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own count, since its allocator is not the C library's. g++ ships no header for it.
