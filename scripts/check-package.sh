@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs the release build into an empty folder and uses it as a host's developer would.
+# Installs the release build into an empty folder and uses it as a host's developer would. It needs the
+# release build in build/release, and clang++-16 beside g++.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [[ ! -f build/release/cmake_install.cmake || ! -e build/release/lib/liborvimgr.so ]]; then
+    echo "There is no release build: run 'cmake --preset release && cmake --build --preset release' first." >&2
+    exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -14,8 +14,9 @@ namespace orvi {
 /// carries the user data itself. Whatever the arguments point to belongs to the manager and is gone when the
 /// call returns.
 ///
-/// While it runs, the callback may call `AnswerLocateRequest`, `SetRelinkedPath`, `GetInfoBuffer` and
-/// `GetInfoBufferOfKind`, and no other operation. Its answer is ignored unless the code says otherwise.
+/// While it runs, the callback may call `AnswerLocateRequest`, `SetRelinkedPath`, `GetInfoBuffer`,
+/// `GetInfoBufferOfKind`, `GetLoadProgress` and `GetClipCount`, and no other operation. Its answer is ignored
+/// unless the code says otherwise.
 using ORVI_HOST_CALLBACK = std::uint32_t (*)(std::uint32_t code, void* param, void* third);
 
 enum HostCallbackCode : std::uint32_t {
@@ -24,9 +25,9 @@ enum HostCallbackCode : std::uint32_t {
     HostCallback_MediaSource = 0,
     /// The media check of a load is over.
     HostCallback_MediaCheckDone = 1,
-    /// `third` is a `MediaFileQuery`. `param` 1: a clip is about to use the file; 0 refuses it. `param` 0: the
-    /// file is missing; call `AnswerLocateRequest` and answer non-zero to have it looked for again, or 0 to
-    /// give up.
+    /// `third` is a `MediaFileQuery`. `param` 1: a clip is about to use the file; 0 refuses it. `param` 0:
+    /// the file is missing; call `AnswerLocateRequest` and answer non-zero to have it looked for again, or 0
+    /// to give up. For most files the question comes again while the answer names no file that is there.
     HostCallback_LocateFile = 2,
     /// `param` is an `ORVI_CHAPTER_POINT` of the loaded project.
     HostCallback_ChapterPoint = 4,
@@ -49,7 +50,7 @@ enum HostCallbackCode : std::uint32_t {
     HostCallback_UsedMediaFile = 14,
     /// As `RelinkFile`, for a file of the library; 0 drops it from the library.
     HostCallback_RelinkMediaFile = 15,
-    /// The project was read; `param` is 1 when it is packed.
+    /// The project was read; `param` is non-zero when it is packed.
     HostCallback_ProjectRead = 16,
     /// `param` is the `InfoBufferKind` that the host has just answered 0 to.
     HostCallback_InfoBufferRefused = 17,
@@ -69,7 +70,8 @@ enum HostCallbackCode : std::uint32_t {
     HostCallback_FramePrecision = 24,
     /// A timeline that a virtual cut plays could not be selected; the capture stops there.
     HostCallback_NoTimeline = 25,
-    /// `param` is a `std::u16string` with the name of a transition's mask. Replace it by the mask's path.
+    /// `param` is a `std::u16string` with the name of a transition's mask, or empty. Replace it by the mask's
+    /// path; what it holds afterwards is taken as that path, and empty as none.
     HostCallback_MaskFile = 26,
     /// `param` is an empty `std::u16string`. Fill it with the folder that a save's files are collected in.
     HostCallback_QueryCollectFolder = 27,
@@ -77,11 +79,12 @@ enum HostCallbackCode : std::uint32_t {
     HostCallback_ClipRejected = 28,
     /// `param` is the `ORVI_PROJECT_INFO` just read. 0 ends the read with `LoadRefused` and E_FAIL.
     HostCallback_InformationRead = 29,
-    /// `param` is an `InfoBufferNotice`; fetch the buffer with `GetInfoBuffer` now. 0 brings
-    /// `InfoBufferRefused`.
+    /// `param` is an `InfoBufferNotice`; fetch the buffer with `GetInfoBuffer` now and answer non-zero. 0
+    /// brings `InfoBufferRefused`.
     HostCallback_InfoBuffer = 30,
-    /// `third` is the `ORVI_MEDIA_ENTRY` of a missing file. Call `AnswerLocateRequest` and answer non-zero to
-    /// have it looked for again, or 0 to give up.
+    /// `third` is the `ORVI_MEDIA_ENTRY` of a missing file of the library, and `param` is 0. Call
+    /// `AnswerLocateRequest` and answer non-zero to have it looked for again, or 0 to give up. Unless the
+    /// project is a binary one, a path without a file leaves the medium missing, without a further question.
     HostCallback_MediaMissing = 39,
     /// `SaveProjectFile` has written the file; `third` is null.
     HostCallback_ProjectSaved = 100,

@@ -31,29 +31,33 @@ enum FrameRateCode : std::uint32_t {
 /// hands out is terminated, its size includes the terminator, and the host gives it back with `free`.
 class CORVIMgr {
 public:
+    /// The flag of `Destroy` that frees the manager's memory as well.
     static constexpr std::uint32_t kFreeMemory = 1;
 
-    /// [0] Destroys the manager, and frees its memory when `flags` has `kFreeMemory`. Hosts call
-    /// `ReleaseORVIMgr`.
+    /// [0] Destroys the manager, and frees its memory when `flags` has `kFreeMemory`. Returns the address that
+    /// the manager had, for comparison only. Hosts call `ReleaseORVIMgr`.
     virtual CORVIMgr* Destroy(std::uint32_t flags) = 0;
 
-    /// [1] The engine that loads build into and saves read from. It is borrowed, without a reference.
+    /// [1] The engine that loads build into and saves read from, or null for none. It is borrowed, without a
+    /// reference, and must outlive its use.
     virtual HRESULT SetEngine(IKelvoEditEngine* engine) = 0;
 
     /// [2] The host's callback, or null for none, and the user data that it gets back.
     virtual HRESULT SetCallback(ORVI_HOST_CALLBACK callback, void* userData) = 0;
 
-    /// [3] Drops the project with its media, points, buffers and scripts. The set-up stays.
+    /// [3] Drops the project with its media, points, buffers and scripts, and forgets a skip-all or an abort.
+    /// The set-up stays.
     virtual HRESULT ResetProject() = 0;
 
     /// [4] Answers the question about a missing file from inside the callback, with a `LocateAction` and, for
-    /// `Locate_UsePath`, the path.
+    /// `Locate_UsePath`, the path, which is copied. An unknown action is ignored.
     virtual HRESULT AnswerLocateRequest(std::uint32_t action, const char16_t* path) = 0;
 
     /// [5] Replaces the information that the next save writes; call it after `NewProject`. E_FAIL for null.
     virtual HRESULT SetProjectInformation(const ORVI_PROJECT_INFO* info) = 0;
 
-    /// [6] Adds a medium to the library of the next save; call it before `NewProject`.
+    /// [6] Adds a medium to the library of the next save; call it before `NewProject`. The entry and its arrays
+    /// are copied.
     virtual HRESULT AddMediaSource(const ORVI_MEDIA_ENTRY* entry) = 0;
 
     /// [7] Forgets the media, but not the entries of type `MediaEntry_Extra`.
@@ -99,27 +103,32 @@ public:
 
     /// [19] Replaces the engine's project by that of a text. A non-zero `snap` puts the clips on the grid of a
     /// `FrameRateCode`. E_FAIL without an engine or for a text that is refused; E_INVALIDARG when an old
-    /// project turns out to be broken while it is built.
+    /// project turns out to be broken while it is built. When it returns, the manager keeps nothing of the
+    /// project.
     virtual HRESULT LoadProjectText(const char16_t* text, std::uint32_t bytes, std::uint32_t snap,
                                     std::uint32_t frameRateCode) = 0;
 
-    /// [20] As `LoadProjectText`, from a file of any version.
+    /// [20] As `LoadProjectText`, from a file of any version. E_FAIL also when the file is not there. A project
+    /// of `ProjectType_Legacy` is not built, and its library stays for `NewLegacyProject`.
     virtual HRESULT LoadProject(const char16_t* path, std::uint32_t snap, std::uint32_t frameRateCode) = 0;
 
-    /// [21] How much of the project that was read has been built. It can exceed 100.
+    /// [21] How much of the project that was read has been built, in percent; ask from the callback during a
+    /// load, since a load that returns resets it. It can exceed 100.
     virtual HRESULT GetLoadProgress(std::uint32_t* percent) = 0;
 
-    /// [22] The number of clips read since the project was last reset.
+    /// [22] The number of clips read since the project was last reset; as `GetLoadProgress`, a load that
+    /// returns resets it.
     virtual HRESULT GetClipCount(std::uint32_t* count) = 0;
 
-    /// [23] Stores the host's authoring data for the next save.
+    /// [23] Stores a copy of the host's authoring data for the next save; size 0 drops it.
     virtual HRESULT SetAuthoringData(const std::uint8_t* data, std::uint32_t size) = 0;
 
     /// [24] The authoring data, which stays the manager's and is valid until it changes or the project is
     /// reset. Either pointer may be null. E_FAIL when there is none.
     virtual HRESULT GetAuthoringData(std::uint8_t** data, std::uint32_t* size) = 0;
 
-    /// [25] Non-zero makes the next save a packed one, whose library holds bare file names.
+    /// [25] Non-zero makes the next save a packed one, whose library holds bare file names. It lasts until a
+    /// save succeeds, `GetProjectXml` runs, or a load into the engine or a convert ends.
     virtual HRESULT SetPackProject(std::uint32_t packed) = 0;
 
     /// [26] Gives a file's new path from inside a relink question. Null and empty as for `SetBaseFolder`.
@@ -132,23 +141,25 @@ public:
                                       char16_t** out, std::uint32_t* outBytes) = 0;
 
     /// [28] Builds a project text into one engine timeline, and into new ones for its further timelines,
-    /// leaving the others alone. Results as `LoadProjectText`.
+    /// leaving the others alone. Results as `LoadProjectText`, and E_FAIL for a null text or a timeline that
+    /// cannot be selected.
     virtual HRESULT LoadProjectTextToTimeline(const char16_t* text, std::uint32_t bytes,
                                               std::uint32_t timeline) = 0;
 
     /// [29] As `LoadProjectTextToTimeline`, from a file.
     virtual HRESULT LoadProjectToTimeline(const char16_t* path, std::uint32_t timeline) = 0;
 
-    /// [30] Stores the host's template script for the next save. S_FALSE, and nothing changes, for null or
-    /// empty.
+    /// [30] Stores a copy of the host's template script for the next save. S_FALSE, and nothing changes, for
+    /// null or empty.
     virtual HRESULT SetTemplateScript(const char16_t* text) = 0;
 
-    /// [31] The template script or null. It stays the manager's, valid until it changes or the project is
-    /// reset.
+    /// [31] Stores the template script, or null when there is none, in `*text`. It stays the manager's, valid
+    /// until it changes or the project is reset.
     virtual HRESULT GetTemplateScript(char16_t** text) = 0;
 
     /// [32] Reads a project text without an engine and reports its used media, its points and its track and
-    /// group-link buffers. E_FAIL for a text that is refused.
+    /// group-link buffers. Its authoring data and template script stay for `GetAuthoringData` and
+    /// `GetTemplateScript`. E_FAIL for a text that is refused.
     virtual HRESULT LoadProjectInfo(const char16_t* text, std::uint32_t bytes) = 0;
 
     /// [33] The aspect ratio of the project last read or captured; 16:9 before the first.
@@ -184,7 +195,8 @@ public:
     /// as `LoadProject`.
     virtual HRESULT LoadKeyframeSetting(const char16_t* path, std::uint32_t timeline) = 0;
 
-    /// [42] Indexes the folders in which moved media may lie, for every manager of the process.
+    /// [42] Replaces the index of the folders in which moved media may lie, for every manager of the process.
+    /// `count` 0 empties it.
     virtual HRESULT SetSearchFolders(const char16_t* const* folders, std::uint32_t count) = 0;
 
     /// [43] The folder that "ORVI://FakeImage//" stands for, without a trailing separator. E_FAIL for null.

@@ -14,18 +14,20 @@ struct ORVI_PROJECT_INFO {
     char16_t szProject[kFieldSize] = {};      ///< the project's title
     char16_t szAuthor[kFieldSize] = {};       ///< who made it
     char16_t szDescription[kFieldSize] = {};  ///< free text
-    char16_t szCreateDate[kFieldSize] = {};   ///< as text; a new project gets "2024/ 3/ 5  9: 7: 2"
-    char16_t szModifyDate[kFieldSize] = {};   ///< read from a project, never written to one
-    char16_t szClass[kFieldSize] = {};        ///< free text
-    char16_t szCompany[kFieldSize] = {};      ///< free text
-    char16_t szKeyword[kFieldSize] = {};      ///< free text
-    std::uint32_t dwAspectRatioX = 0;         ///< the picture's aspect ratio, horizontal part
-    std::uint32_t dwAspectRatioY = 0;         ///< the vertical part
-    std::uint32_t bUseZnvs = 0;               ///< the engine's project property 2
-    std::uint32_t dwZnvsMode = 0;             ///< the engine's project property 3
-    std::uint32_t dwReserved = 0;             ///< kept as the host set it
-    GUID projectId = {};                      ///< names the project
-    std::uint32_t bEnableLipsSync = 0;        ///< 1: sound is cut to tenths of a frame instead of whole frames
+    /// As text, such as "2024/ 3/ 5  9: 7: 2". A capture sets it to the time at which the file that the manager
+    /// last saved to was made, or to the present.
+    char16_t szCreateDate[kFieldSize] = {};
+    char16_t szModifyDate[kFieldSize] = {};  ///< read from a project, never written to one
+    char16_t szClass[kFieldSize] = {};       ///< free text
+    char16_t szCompany[kFieldSize] = {};     ///< free text
+    char16_t szKeyword[kFieldSize] = {};     ///< free text
+    std::uint32_t dwAspectRatioX = 0;        ///< the picture's aspect ratio, horizontal part
+    std::uint32_t dwAspectRatioY = 0;        ///< the vertical part
+    std::uint32_t bUseZnvs = 0;              ///< the engine's project property 2
+    std::uint32_t dwZnvsMode = 0;            ///< the engine's project property 3
+    std::uint32_t dwReserved = 0;            ///< kept as the host set it
+    GUID projectId = {};                     ///< names the project
+    std::uint32_t bEnableLipsSync = 0;       ///< 1: sound is cut to tenths of a frame instead of whole frames
     std::uint32_t reserved1[5] = {};
     std::int32_t nReserved = -1;
     std::uint32_t reserved2[6] = {};
