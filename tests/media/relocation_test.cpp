@@ -11,6 +11,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 const std::string kClip = kFirstClip;
 const std::string kMaskValues = kClip + "/TRANSITION/PARAM[4]/LINEAR/@VALUE";
@@ -257,6 +258,33 @@ TEST(Masks, GivingUpEndsTheQuestions) {
         EXPECT_EQ(host.Count(HostCallback_LocateFile), 1U);
         EXPECT_THAT(host.TextsOf(HostCallback_MaskFile), ElementsAre(""));
     }
+}
+
+TEST(Masks, PackingHandsOverTheMasksOfEveryKindOfClipAtBothEnds) {
+    TestHost host;
+    host.On(HostCallback_RelinkFile, [&](void*, void*) {
+        const std::string path = host.TextsOf(HostCallback_RelinkFile).back();
+        return host->SetRelinkedPath(FromUtf8("packed" + path.substr(2)).c_str()) == S_OK ? 1U : 0U;
+    });
+    const std::string postMask = [] {
+        std::string transition = MaskTransitionXml(u"/m/out.png");
+        const std::string pre = "PRETRANSITION";
+        return transition.replace(transition.find(pre), pre.size(), "POSTTRANSITION");
+    }();
+    const ProjectXml project{
+        .library = VirtualCutObjectXml(0, 1),
+        .tracks = TrackXml(
+            kVideoTrack,
+            ClipXml("VIRTUALCUT", 0, 0, kSecond, {}, MaskTransitionXml(u"/m/cut.png")) +
+                VideoClipXml(7, postMask, AttributeXml("START", kSecond) + AttributeXml("STOP", 2 * kSecond))),
+        .title = TimelineXml(1, TrackXml(kVideoTrack))};
+
+    const SavedXml saved = host.Convert(project, true).Xml();
+
+    EXPECT_THAT(host.TextsOf(HostCallback_RelinkFile), UnorderedElementsAre("/m/cut.png", "/m/out.png"));
+    EXPECT_THAT(saved.Values(kMaskValues), ElementsAre("packed/cut.png", "packed/cut.png"));
+    EXPECT_THAT(saved.Values("TITLE/TIMELINE/TRACK[0]/CLIP[1]/TRANSITION/PARAM[4]/LINEAR/@VALUE"),
+                ElementsAre("packed/out.png", "packed/out.png"));
 }
 
 TEST(CacheFiles, AreRebuiltWhenOneIsMissingAndThereIsAnEngine) {
