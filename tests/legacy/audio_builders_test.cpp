@@ -249,6 +249,21 @@ TEST_F(OldAudioTest, MusicHasFadesGainNoiseReductionAndTheKeysOfItsFirstEffect) 
     EXPECT_EQ(plain.volumeKeys, (Keys{{0, 1}, {2 * s, 1}}));
 }
 
+TEST_F(OldAudioTest, MusicFromARecordingPlaysTheTitleThatItNames) {
+    const Text recording = host.sandbox.Write("tv.ts");
+    standin::Medium medium = standin::Medium::Audio();
+    medium.titles = {{}, {}, {}};
+    standin::Media().Describe(recording, medium);
+    constexpr int kRecording = 20;
+    library += AudioObjectXml(kRecording, recording + u"|0002");
+
+    ASSERT_EQ(host.LoadText(Project({.music = OldClipXml(kRecording, 0, 4 * s)})), S_OK);
+
+    const standin::Clip& clip = host.engine.ClipAt(kMusic, 0);
+    EXPECT_EQ(FileOf(clip), recording);
+    EXPECT_EQ(clip.UserData<AudioUserData>()->dwVRClipIndex, 2U);
+}
+
 TEST_F(OldAudioTest, AFadeWithoutItsSecondKeyEndsTheLoad) {
     const auto clip = [](Object object, std::string_view fade) {
         return OldClipXml(object, 0, s, {}, SoundXml(KeysXml(fade, {{0, "0"}})));
