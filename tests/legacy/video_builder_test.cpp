@@ -171,6 +171,51 @@ TEST_F(OldVideoTest, StoredValuesBecomeOneKeyEachWhateverTheirOrder) {
     EXPECT_EQ(UserDataAt(0).bApplyImage, 0U) << "there is no original file";
 }
 
+TEST_F(OldVideoTest, ARecordingOrARelinkedMediumRemembersTheFileThatItPlays) {
+    const Text recording = host.sandbox.Write("tv.ts");
+    standin::Media().Describe(recording, {.titles = {{}, {}, {}}});
+    AddMissingFilm();
+    project.library += VideoObjectXml(20, recording + u"|0002") +
+                       ImageObjectXml(21, host.sandbox.Path("gone.png"), R"( MEDIATYPE="2")");
+    host.On(HostCallback_MediaMissing, [&](void*, void*) {
+        const bool isImage = host.TextsOf(HostCallback_MediaMissing).back().ends_with(".png");
+        return Succeeded(host->AnswerLocateRequest(Locate_UsePath, isImage ? photo.c_str() : film.c_str()));
+    });
+
+    LoadMain(Clip(20, 0, 2) + Clip(21, 4, 6),
+             Clip(kGone, 2, 4, OldExtraDataXml(ParamXml("VIDEO_USER_DATA_SPEED_FACTOR", "1"))));
+
+    ASSERT_THAT(Tracks(), ElementsAre("V 0-2 2-4 4-6"));
+    EXPECT_EQ(ViewOf(VideoAt(0, 0).pwszFileName), recording);
+    EXPECT_EQ(ReadField(UserDataAt(0, 0).szOriginalFileName), recording);
+    EXPECT_EQ(ViewOf(VideoAt(0, 1).pwszFileName), film);
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szOriginalFileName), film);
+    EXPECT_EQ(ViewOf(VideoAt(0, 2).pwszFileName), photo);
+    EXPECT_EQ(UserDataAt(0, 2).dwType, Type::VideoWithoutDuration);
+}
+
+TEST_F(OldVideoTest, TheStoredOriginalKeepsItsEffectNameOnlyWhileItIsThere) {
+    const Text copy = host.sandbox.Write("copy.mp4");
+    const auto clip = [](int start, TextView original) {
+        return Clip(
+            kFilm, start, start + 1,
+            OldExtraDataXml(ParamXml("VIDEO_USER_DATA_ORI_FILENAME", ToUtf8(original)) +
+                            ParamXml("ORVI_VIDEO_USER_DATA_ZEPHIEFFECT_NAME", "glow") +
+                            ParamXml("VIDEO_VQHD_MODE", "1") + ParamXml("VIDEO_VQHD_STRENGTH", "0.75")));
+    };
+
+    LoadMain(clip(0, copy), clip(1, u"/gone/copy.mp4"));
+    ASSERT_THAT(Tracks(), ElementsAre("V 0-1 1-2"));
+    EXPECT_EQ(ViewOf(VideoAt(0, 0).pwszFileName), copy);
+    EXPECT_EQ(ReadField(UserDataAt(0, 0).szOriginalFileName), film);
+    EXPECT_EQ(ReadField(UserDataAt(0, 0).szZephiEffectName), "glow");
+    ASSERT_EQ(VideoAt(0, 0).dwVqhdKeyCount, 1U);
+    EXPECT_EQ(VideoAt(0, 0).pVqhdKeys->fStrength, 0.75F);
+    EXPECT_EQ(ViewOf(VideoAt(0, 1).pwszFileName), film);
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szOriginalFileName), u"");
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szZephiEffectName), "");
+}
+
 TEST_F(OldVideoTest, ARotationBecomesATransformThatKeepsTheFit) {
     const struct {
         std::uint32_t aspectX;
