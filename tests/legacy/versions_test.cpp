@@ -275,6 +275,18 @@ TEST_F(OldFilmTest, ATrackBehindAnATrackIsUsedUpWhateverItIs) {
     EXPECT_THAT(Tracks(), ElementsAre("V", "V", "V 1-3"));
 }
 
+TEST_F(OldFilmTest, AFixedLayoutPlaysAnOverlayThatIsNestedInTheMainComposite) {
+    project.version = "0400";
+    const std::string overlay =
+        OldCompositeXml(OldTrackXml("PIP", 3, Clip(kFilm, 1, 3) + Transition("place", 1, 3)));
+
+    ASSERT_EQ(Load(OldCompositeXml(overlay + OldTrackXml("MVIDEO_A", 0, Clip(kFilm, 0, 4)) +
+                                   OldTrackXml("MVIDEO_B", 0))),
+              S_OK);
+
+    EXPECT_THAT(Tracks(), ElementsAre("V 0-4", "A", "E", "V 1-3", "A 0-0", "V", "A", "A", "V"));
+}
+
 TEST_F(OldFilmTest, ARecordThatLacksItsCompanionFailsTheLoadAndLeavesTheManagerUsable) {
     const struct {
         const char* what;
