@@ -136,6 +136,34 @@ TEST(Relocation, PreparesAnImageWhoseCopyDidNotMoveAlong) {
     }
 }
 
+TEST(Relocation, ANewCopyOfAnImageTakesTheStoredStrengthFocusAndDepth) {
+    TestHost host;
+    ModuleStandins modules(host.sandbox);
+    modules.RegisterImageClasses();
+    ASSERT_TRUE(MakeFolder(host.sandbox.Path("work")));
+    ASSERT_EQ(SaveBitmapAsJpeg(Quarters({16, 16}), host.sandbox.Path("a.jpg")), S_OK);
+    host->SetBaseFolder(host.sandbox.Path().c_str());
+    host->SetSlideShowPath(host.sandbox.Path("work/").c_str());
+    const auto relocate = [&](const std::string& settings) {
+        modules.ClearJournal();
+        const std::string userData = ExtraDataXml(PathParamXml(kOriginalFile, u"gone_Clean.jpg") + settings);
+        const ProjectXml project{.library = ImageObjectXml(0, u"/old/a.jpg"),
+                                 .tracks = TrackXml(kVideoTrack, VideoClipXml(0, userData))};
+        return host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml().Value(ValueOf(kClip, kOriginalFile));
+    };
+
+    const std::string enhanced =
+        relocate(ParamXml("VIDEO_PRISMWARDEN_MODE_0", "3") + ParamXml("VIDEO_PRISMWARDEN_STRENGTH_0", "0.5") +
+                 ParamXml("ORVI_VIDEO_USERDATA_ZEPHI_FOCUS_LEV", "4"));
+    EXPECT_THAT(enhanced, testing::EndsWith("/work/preview.jpg"));
+    EXPECT_THAT(modules.Calls(kQuistelModule), testing::IsSupersetOf({"SetLevel 127", "SetStrength 4"}));
+
+    const std::string stereo = relocate(ParamXml("ORVI_VIDEO_VQ3D_KEYFRAME_COUNT", "1") +
+                                        ParamXml("ORVI_VIDEO_VQ3D_SCENE_DEPTH_0", "7"));
+    EXPECT_THAT(stereo, testing::EndsWith(".mpo"));
+    EXPECT_THAT(modules.Calls(kImageClassesModule), testing::Contains("SetDepth 7"));
+}
+
 TEST(Packing, AnnouncesFoldersAndKeepsTheTitleOfARecording) {
     TestHost host;
     host.Answer(HostCallback_RelinkFile, 1);
