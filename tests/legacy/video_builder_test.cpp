@@ -300,6 +300,20 @@ TEST_F(OldVideoTest, ACorrectedPhotoPlaysItsEarlierCopyOrANewOne) {
     EXPECT_EQ(ReadField(UserDataAt(0, 1).szOriginalFileName), photo);
 }
 
+TEST_F(OldVideoTest, AnEnhancedPhotoPlaysACopyMadeAtItsStrength) {
+    host.sandbox.Write("work/keep");
+    host->SetSlideShowPath(host.sandbox.Path("work").c_str());
+
+    LoadMain(Clip(kPhoto, 0, 1,
+                  OldExtraDataXml(ParamXml("VIDEO_USER_DATA_ORI_FILENAME", ToUtf8(photo)) +
+                                  ParamXml("VIDEO_PRISMWARDEN_FLAG", "3") +
+                                  ParamXml("VIDEO_PRISMWARDEN_STRENGTH", "0.5"))));
+
+    EXPECT_THAT(ToUtf8(VideoAt(0).pwszFileName), HasSubstr("/work/"));
+    EXPECT_EQ(ReadField(UserDataAt(0).szOriginalFileName), photo);
+    EXPECT_THAT(modules.Calls(kQuistelModule), Contains("SetLevel 127"));
+}
+
 // Picture-in-picture tracks.
 
 TEST_F(OldVideoTest, AnOverlayTakesItsPlacementFromTheTransitionOfTheSameIndex) {
