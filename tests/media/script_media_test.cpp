@@ -233,6 +233,24 @@ TEST_F(Scripts, MovingAStyleTakesItsEntriesToTheBaseFolderAndTheSlidesThatAreThe
               Script({u"slide " + moved, u"also /old/b.jpg"}));
 }
 
+TEST_F(Scripts, MovingATemplateFindsItsIndexedFilesInTheBaseFolderOrTheSearchFolders) {
+    const Text searched = host.sandbox.Write("store/set/trip/a.png");
+    const Text moved = host.sandbox.Write("new/b.png");
+    host.sandbox.Write("store/set/trip/b.png");
+    Search("store/set");
+    const Text base = host.sandbox.Path("new/");
+    host->SetBaseFolder(base.c_str());
+    const auto move = [&](const Bytes& script) {
+        return ScriptIn(host.Convert(WithClip(TemplateClipXml(kTitleType, script))));
+    };
+
+    // Only the extended list looks in the base folder first.
+    EXPECT_EQ(move(ScriptBytes({u"listed /gone/set/trip/a.png", u"listed /gone/set/trip/b.png"})),
+              Script({u"listed " + searched, u"listed " + host.sandbox.Path("store/set/trip/b.png")}));
+    EXPECT_EQ(move(ScriptBytes({u"listed-ex /gone/set/trip/a.png", u"listed-ex /gone/set/trip/b.png"})),
+              Script({u"listed-ex " + searched, u"listed-ex " + moved}));
+}
+
 TEST_F(Scripts, AThemeIsLoadedOnceAndOnlyFromVersion3) {
     const Text model = host.sandbox.Write("theme/a.fbx", "");
     const ProjectXml project{
