@@ -324,6 +324,14 @@ TEST_F(OldAudioTest, MissingMusicIsDroppedAndAnAbortEndsTheTrack) {
     EXPECT_EQ(RangesOf(kMusic), (Ranges{{0, s}, {2 * s, 3 * s}}));
 }
 
+TEST_F(OldAudioTest, MusicOfTheSilentDummyOrOfNoMediumIsLeftOut) {
+    constexpr int kNowhere = 99;
+    ASSERT_EQ(host.LoadText(Project({.music = OldClipXml(kDummy, 0, s) + OldClipXml(kNowhere, s, 2 * s) +
+                                              OldClipXml(kSong, 2 * s, 3 * s)})),
+              S_OK);
+    EXPECT_EQ(RangesOf(kMusic), (Ranges{{2 * s, 3 * s}}));
+}
+
 TEST_F(OldAudioTest, RelinkedMusicIsFittedIntoAFileOfItsKind) {
     const Text found = WriteSound("found.mp3", 10 * s);
     const ProjectXml project =
