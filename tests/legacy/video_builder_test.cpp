@@ -360,6 +360,27 @@ TEST_F(OldVideoTest, AnOverlaidPhotoChangesPlacesWithItsReducedCopy) {
     EXPECT_EQ(host.Count(HostCallback_ImageCopied), 1U);
 }
 
+TEST_F(OldVideoTest, AnOverlaidPhotoPlaysItsCorrectedCopyAndARelinkedOneRemembersItsFile) {
+    host.sandbox.Write("work/keep");
+    host->SetSlideShowPath(host.sandbox.Path("work").c_str());
+    project.library += ImageObjectXml(kGone, host.sandbox.Path("gone.png"), R"( MEDIATYPE="2")");
+    host.On(HostCallback_MediaMissing,
+            [&](void*, void*) { return Succeeded(host->AnswerLocateRequest(Locate_UsePath, photo.c_str())); });
+    const std::string corrected = OldExtraDataXml(ParamXml("PINP_USER_DATA_AUTOFIX_FLAG", "2"));
+    const std::string named = OldExtraDataXml(ParamXml("PINP_USER_DATA_ALIAS", "found"));
+
+    ASSERT_EQ(Load(OldTrackXml("PIP", 0,
+                               Clip(kPhoto, 0, 1, corrected) + Clip(kGone, 1, 2, named) +
+                                   Transition("place", 0, 1) + Transition("place", 1, 2))),
+              S_OK);
+
+    EXPECT_THAT(ToUtf8(VideoAt(0, 0).pwszFileName), HasSubstr("_Clean"));
+    EXPECT_EQ(ReadField(UserDataAt(0, 0).szOriginalFileName), photo);
+    EXPECT_EQ(ViewOf(VideoAt(0, 1).pwszFileName), photo);
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szOriginalFileName), photo);
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szAlias), u"found");
+}
+
 TEST_F(OldVideoTest, BeforeVersion500AnOverlayOnlyLoadsTheModuleAndParticlesHaveNoPlace) {
     project.version = "0400";
     const std::string placement = ParamXml("ZNT_SCRIPT_BUFFER", "", "STRING", LinearXml(0, "unread"));
