@@ -371,6 +371,27 @@ TEST_F(OldAudioTest, FixedAudio1KeepsItsFirstKeyAndAClipWhoseFileIsLost) {
     EXPECT_EQ(host.engine.ClipAt(7, 0).volumeKeys, (Keys{{0, 0}, {8 * s, 1}}));
 }
 
+TEST_F(OldAudioTest, FixedAudio1PlaysAFileThatTheHostFindsAndLeavesOutTheLostOnesAfterSkipAll) {
+    constexpr int kAlsoLost = 20;
+    library += AudioObjectXml(kAlsoLost, host.sandbox.Path("also lost.mp3"));
+    const Text found = WriteSound("found.mp3", 10 * s);
+    const ProjectXml project =
+        FixedProject(OldClipXml(kSong, 0, s) + OldClipXml(kLost, s, 2 * s, MediaRangeXml(0, s)) +
+                     OldClipXml(kAlsoLost, 2 * s, 3 * s));
+
+    LocateAt({found});
+    ASSERT_EQ(host.LoadText(project), S_OK);
+    EXPECT_EQ(FileOf(host.engine.ClipAt(6, 1)), found);
+    EXPECT_EQ(MediaRange(host.engine.ClipAt(6, 1)), Range(0, s));
+
+    host.On(HostCallback_LocateFile, [&](void* isPresent, void*) {
+        return isPresent != nullptr || Failed(host->AnswerLocateRequest(Locate_SkipAll, u""));
+    });
+    ASSERT_EQ(host.LoadText(project), S_OK);
+    EXPECT_EQ(RangesOf(6), (Ranges{{0, s}, {s, 2 * s}}));
+    EXPECT_EQ(FileOf(host.engine.ClipAt(6, 1)), u"");
+}
+
 TEST_F(OldAudioTest, MusicOfAPlayedTimelineTakesThePlaceOfItsCut) {
     // The gap lies between 12 s and 28 s, and the cut begins at 10 s.
     ProjectXml project = Project({.audioA = OldClipXml(kSong, 0, 12 * s) + OldClipXml(kSong, 28 * s, 40 * s),
