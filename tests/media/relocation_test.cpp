@@ -277,6 +277,20 @@ TEST(Masks, TheHostIsAskedUntilItNamesAFileThatExists) {
     EXPECT_EQ(host.reports.fileQueries[0].types, (MediaTypes{2, 2, 0, 2}));
 }
 
+TEST(Masks, AnAnswerWithAnUnknownActionIsNoAnswer) {
+    TestHost host;
+    const Text mask = host.sandbox.Write("star.png");
+    host.On(HostCallback_LocateFile, [&](void*, void*) {
+        const bool isFirst = host.Count(HostCallback_LocateFile) == 1;
+        host->AnswerLocateRequest(isFirst ? Locate_Abort + 1 : Locate_UsePath, mask.c_str());
+        return 1U;
+    });
+
+    EXPECT_THAT(Reload(host, MaskTransitionXml(u"/gone/star.png")).Values(kMaskValues),
+                ElementsAre(ToUtf8(mask), ToUtf8(mask)));
+    EXPECT_EQ(host.Count(HostCallback_LocateFile), 2U);
+}
+
 TEST(Masks, GivingUpEndsTheQuestions) {
     for (const LocateAction action : {Locate_Skip, Locate_SkipAll, Locate_Abort}) {
         TestHost host;
