@@ -418,5 +418,19 @@ TEST_F(OldVideoTest, ParticlesGoWhereTheirIdsSayWithNoMoreScriptThanIsStored) {
     EXPECT_THAT(host.TextsOf(HostCallback_TemplateInfo), ElementsAre("Snow"));
 }
 
+TEST_F(OldVideoTest, AParticleKeepsTheParentAndTheProgressThatItStores) {
+    const std::string params = ParamXml("TEMPLATE_BUFFER", "snow") + ParamXml("TEMPLATE_PROGRESS", "0.25") +
+                               ParamXml("ID_PARTICLE_QYTEMPLATEID", "flakes") +
+                               ParamXml("ID_PARTICLE_QYPARENTTEMPLATEID", "winter");
+
+    ASSERT_EQ(Load(OldTrackXml("PIP", 0, OldEffectXml("snow", 0, kSecond, params, AttributeXml("ID", 1)))),
+              S_OK);
+
+    const auto& userData = *host.engine.ClipAt(0, 0).UserData<TemplateUserData>();
+    EXPECT_EQ(ReadField(userData.szQyTemplateId), u"flakes");
+    EXPECT_EQ(ReadField(userData.szQyParentTemplateId), u"winter");
+    EXPECT_EQ(userData.fThumbnailProgress, 0.25F);
+}
+
 }  // namespace
 }  // namespace orvi::test
