@@ -249,6 +249,21 @@ TEST_F(OldAudioTest, MusicHasFadesGainNoiseReductionAndTheKeysOfItsFirstEffect) 
     EXPECT_EQ(plain.volumeKeys, (Keys{{0, 1}, {2 * s, 1}}));
 }
 
+TEST_F(OldAudioTest, MusicFromARecordingPlaysTheTitleThatItNames) {
+    const Text recording = host.sandbox.Write("tv.ts");
+    standin::Medium medium = standin::Medium::Audio();
+    medium.titles = {{}, {}, {}};
+    standin::Media().Describe(recording, medium);
+    constexpr int kRecording = 20;
+    library += AudioObjectXml(kRecording, recording + u"|0002");
+
+    ASSERT_EQ(host.LoadText(Project({.music = OldClipXml(kRecording, 0, 4 * s)})), S_OK);
+
+    const standin::Clip& clip = host.engine.ClipAt(kMusic, 0);
+    EXPECT_EQ(FileOf(clip), recording);
+    EXPECT_EQ(clip.UserData<AudioUserData>()->dwVRClipIndex, 2U);
+}
+
 TEST_F(OldAudioTest, AFadeWithoutItsSecondKeyEndsTheLoad) {
     const auto clip = [](Object object, std::string_view fade) {
         return OldClipXml(object, 0, s, {}, SoundXml(KeysXml(fade, {{0, "0"}})));
@@ -320,6 +335,14 @@ TEST_F(OldAudioTest, MissingMusicIsDroppedAndAnAbortEndsTheTrack) {
     EXPECT_EQ(RangesOf(kMusic), (Ranges{{0, s}, {2 * s, 3 * s}}));
 }
 
+TEST_F(OldAudioTest, MusicOfTheSilentDummyOrOfNoMediumIsLeftOut) {
+    constexpr int kNowhere = 99;
+    ASSERT_EQ(host.LoadText(Project({.music = OldClipXml(kDummy, 0, s) + OldClipXml(kNowhere, s, 2 * s) +
+                                              OldClipXml(kSong, 2 * s, 3 * s)})),
+              S_OK);
+    EXPECT_EQ(RangesOf(kMusic), (Ranges{{2 * s, 3 * s}}));
+}
+
 TEST_F(OldAudioTest, RelinkedMusicIsFittedIntoAFileOfItsKind) {
     const Text found = WriteSound("found.mp3", 10 * s);
     const ProjectXml project =
@@ -357,6 +380,27 @@ TEST_F(OldAudioTest, FixedAudio1KeepsItsFirstKeyAndAClipWhoseFileIsLost) {
     EXPECT_EQ(FileOf(host.engine.ClipAt(6, 1)), u"");
     EXPECT_EQ(AliasOf(host.engine.ClipAt(6, 1)), u"gone");
     EXPECT_EQ(host.engine.ClipAt(7, 0).volumeKeys, (Keys{{0, 0}, {8 * s, 1}}));
+}
+
+TEST_F(OldAudioTest, FixedAudio1PlaysAFileThatTheHostFindsAndLeavesOutTheLostOnesAfterSkipAll) {
+    constexpr int kAlsoLost = 20;
+    library += AudioObjectXml(kAlsoLost, host.sandbox.Path("also lost.mp3"));
+    const Text found = WriteSound("found.mp3", 10 * s);
+    const ProjectXml project =
+        FixedProject(OldClipXml(kSong, 0, s) + OldClipXml(kLost, s, 2 * s, MediaRangeXml(0, s)) +
+                     OldClipXml(kAlsoLost, 2 * s, 3 * s));
+
+    LocateAt({found});
+    ASSERT_EQ(host.LoadText(project), S_OK);
+    EXPECT_EQ(FileOf(host.engine.ClipAt(6, 1)), found);
+    EXPECT_EQ(MediaRange(host.engine.ClipAt(6, 1)), Range(0, s));
+
+    host.On(HostCallback_LocateFile, [&](void* isPresent, void*) {
+        return isPresent != nullptr || Failed(host->AnswerLocateRequest(Locate_SkipAll, u""));
+    });
+    ASSERT_EQ(host.LoadText(project), S_OK);
+    EXPECT_EQ(RangesOf(6), (Ranges{{0, s}, {s, 2 * s}}));
+    EXPECT_EQ(FileOf(host.engine.ClipAt(6, 1)), u"");
 }
 
 TEST_F(OldAudioTest, MusicOfAPlayedTimelineTakesThePlaceOfItsCut) {

@@ -194,6 +194,23 @@ TEST_F(OldTemplateTest, AVirtualCutHasItsStyleItsKnownEffectsAndTheirSound) {
     EXPECT_EQ(Text(style->common.szAlias), u"cut");
 }
 
+TEST_F(OldTemplateTest, AVirtualCutOnTrackAPlaysNoTransitionThatCoversItWholeAsItsLast) {
+    // Both transitions stop where the cut does; the one that also starts with it is its first.
+    const std::string cut =
+        OldClipXml(0, 0, 4 * s) + OldTransitionXml("wipe", 3 * s, 4 * s) + OldTransitionXml("iris", 0, 4 * s);
+    ASSERT_EQ(host.LoadText(ProjectXml{.version = "0700",
+                                       .library = VirtualCutObjectXml(0, 1),
+                                       .tracks = OldGroupsXml(MainVideoXml(0, cut)),
+                                       .title = TimelineXml(1, OldGroupsXml(MainVideoXml(0)))}),
+              S_OK);
+
+    const VirtualCutClipPart& played = host.engine.ClipAt(0, 0).Info().virtualCut;
+    ASSERT_NE(played.PreTransition.FxID, nullptr);
+    ASSERT_NE(played.PostTransition.FxID, nullptr);
+    EXPECT_STREQ(played.PreTransition.FxID, "iris");
+    EXPECT_STREQ(played.PostTransition.FxID, "wipe");
+}
+
 TEST_F(OldTemplateTest, TitlesGoToTheTrackOfTheirDummyButNotToTheThird) {
     const auto title = [](std::string_view alias) {
         return OldEffectXml("", s, 3 * s,

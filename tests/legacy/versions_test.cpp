@@ -275,6 +275,43 @@ TEST_F(OldFilmTest, ATrackBehindAnATrackIsUsedUpWhateverItIs) {
     EXPECT_THAT(Tracks(), ElementsAre("V", "V", "V 1-3"));
 }
 
+TEST_F(OldFilmTest, AFixedLayoutPlaysAnOverlayThatIsNestedInTheMainComposite) {
+    project.version = "0400";
+    const std::string overlay =
+        OldCompositeXml(OldTrackXml("PIP", 3, Clip(kFilm, 1, 3) + Transition("place", 1, 3)));
+
+    ASSERT_EQ(Load(OldCompositeXml(overlay + OldTrackXml("MVIDEO_A", 0, Clip(kFilm, 0, 4)) +
+                                   OldTrackXml("MVIDEO_B", 0))),
+              S_OK);
+
+    EXPECT_THAT(Tracks(), ElementsAre("V 0-4", "A", "E", "V 1-3", "A 0-0", "V", "A", "A", "V"));
+}
+
+TEST_F(OldFilmTest, AFurtherTimelineOfAFixedLayoutHasOnlyTheTracksThatItStores) {
+    project.version = "0400";
+    project.tracks = OldGroupsXml(MainVideoXml(0, Clip(kFilm, 0, 4)));
+    project.title =
+        ElementXml("TIMELINE", AttributeXml("ID", 1),
+                   OldGroupsXml(MainVideoXml(0, Clip(kFilm, 0, 2)), MainAudioXml(1, Clip(kFilm, 0, 2))));
+
+    ASSERT_EQ(host.LoadText(project), S_OK);
+
+    EXPECT_THAT(Tracks(1), ElementsAre("V 0-2", "A 0-2"));
+    EXPECT_EQ(Tracks(0).front(), "V 0-4");
+    EXPECT_GT(Tracks(0).size(), 2U) << "the first timeline has the whole layout";
+}
+
+TEST_F(OldFilmTest, AnOldTimelineGetsIts3DTemplate) {
+    project.tracks = OldGroupsXml(MainVideoXml(0, Clip(kFilm, 0, 4))) +
+                     ElementXml("_3DTEMPLATE", "", ElementXml("CLIP", R"(FILENAME="scene" STOP="9")"));
+
+    ASSERT_EQ(host.LoadText(project), S_OK);
+
+    ASSERT_NE(host.engine.timelines.at(0).template3D, nullptr);
+    EXPECT_EQ(ReadField(host.engine.timelines[0].template3D->Info().szFileName), u"scene");
+    EXPECT_EQ(host.engine.timelines[0].template3D->Info().cnsStop, 9);
+}
+
 TEST_F(OldFilmTest, ARecordThatLacksItsCompanionFailsTheLoadAndLeavesTheManagerUsable) {
     const struct {
         const char* what;

@@ -207,6 +207,51 @@ TEST_F(OldVideoTest, StoredValuesBecomeOneKeyEachWhateverTheirOrder) {
     EXPECT_EQ(UserDataAt(0).bApplyImage, 0U) << "there is no original file";
 }
 
+TEST_F(OldVideoTest, ARecordingOrARelinkedMediumRemembersTheFileThatItPlays) {
+    const Text recording = host.sandbox.Write("tv.ts");
+    standin::Media().Describe(recording, {.titles = {{}, {}, {}}});
+    AddMissingFilm();
+    project.library += VideoObjectXml(20, recording + u"|0002") +
+                       ImageObjectXml(21, host.sandbox.Path("gone.png"), R"( MEDIATYPE="2")");
+    host.On(HostCallback_MediaMissing, [&](void*, void*) {
+        const bool isImage = host.TextsOf(HostCallback_MediaMissing).back().ends_with(".png");
+        return Succeeded(host->AnswerLocateRequest(Locate_UsePath, isImage ? photo.c_str() : film.c_str()));
+    });
+
+    LoadMain(Clip(20, 0, 2) + Clip(21, 4, 6),
+             Clip(kGone, 2, 4, OldExtraDataXml(ParamXml("VIDEO_USER_DATA_SPEED_FACTOR", "1"))));
+
+    ASSERT_THAT(Tracks(), ElementsAre("V 0-2 2-4 4-6"));
+    EXPECT_EQ(ViewOf(VideoAt(0, 0).pwszFileName), recording);
+    EXPECT_EQ(ReadField(UserDataAt(0, 0).szOriginalFileName), recording);
+    EXPECT_EQ(ViewOf(VideoAt(0, 1).pwszFileName), film);
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szOriginalFileName), film);
+    EXPECT_EQ(ViewOf(VideoAt(0, 2).pwszFileName), photo);
+    EXPECT_EQ(UserDataAt(0, 2).dwType, Type::VideoWithoutDuration);
+}
+
+TEST_F(OldVideoTest, TheStoredOriginalKeepsItsEffectNameOnlyWhileItIsThere) {
+    const Text copy = host.sandbox.Write("copy.mp4");
+    const auto clip = [](int start, TextView original) {
+        return Clip(
+            kFilm, start, start + 1,
+            OldExtraDataXml(ParamXml("VIDEO_USER_DATA_ORI_FILENAME", ToUtf8(original)) +
+                            ParamXml("ORVI_VIDEO_USER_DATA_ZEPHIEFFECT_NAME", "glow") +
+                            ParamXml("VIDEO_VQHD_MODE", "1") + ParamXml("VIDEO_VQHD_STRENGTH", "0.75")));
+    };
+
+    LoadMain(clip(0, copy), clip(1, u"/gone/copy.mp4"));
+    ASSERT_THAT(Tracks(), ElementsAre("V 0-1 1-2"));
+    EXPECT_EQ(ViewOf(VideoAt(0, 0).pwszFileName), copy);
+    EXPECT_EQ(ReadField(UserDataAt(0, 0).szOriginalFileName), film);
+    EXPECT_EQ(ReadField(UserDataAt(0, 0).szZephiEffectName), "glow");
+    ASSERT_EQ(VideoAt(0, 0).dwVqhdKeyCount, 1U);
+    EXPECT_EQ(VideoAt(0, 0).pVqhdKeys->fStrength, 0.75F);
+    EXPECT_EQ(ViewOf(VideoAt(0, 1).pwszFileName), film);
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szOriginalFileName), u"");
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szZephiEffectName), "");
+}
+
 TEST_F(OldVideoTest, ARotationBecomesATransformThatKeepsTheFit) {
     const struct {
         std::uint32_t aspectX;
@@ -291,6 +336,20 @@ TEST_F(OldVideoTest, ACorrectedPhotoPlaysItsEarlierCopyOrANewOne) {
     EXPECT_EQ(ReadField(UserDataAt(0, 1).szOriginalFileName), photo);
 }
 
+TEST_F(OldVideoTest, AnEnhancedPhotoPlaysACopyMadeAtItsStrength) {
+    host.sandbox.Write("work/keep");
+    host->SetSlideShowPath(host.sandbox.Path("work").c_str());
+
+    LoadMain(Clip(kPhoto, 0, 1,
+                  OldExtraDataXml(ParamXml("VIDEO_USER_DATA_ORI_FILENAME", ToUtf8(photo)) +
+                                  ParamXml("VIDEO_PRISMWARDEN_FLAG", "3") +
+                                  ParamXml("VIDEO_PRISMWARDEN_STRENGTH", "0.5"))));
+
+    EXPECT_THAT(ToUtf8(VideoAt(0).pwszFileName), HasSubstr("/work/"));
+    EXPECT_EQ(ReadField(UserDataAt(0).szOriginalFileName), photo);
+    EXPECT_THAT(modules.Calls(kQuistelModule), Contains("SetLevel 127"));
+}
+
 // Picture-in-picture tracks.
 
 TEST_F(OldVideoTest, AnOverlayTakesItsPlacementFromTheTransitionOfTheSameIndex) {
@@ -337,6 +396,27 @@ TEST_F(OldVideoTest, AnOverlaidPhotoChangesPlacesWithItsReducedCopy) {
     EXPECT_EQ(host.Count(HostCallback_ImageCopied), 1U);
 }
 
+TEST_F(OldVideoTest, AnOverlaidPhotoPlaysItsCorrectedCopyAndARelinkedOneRemembersItsFile) {
+    host.sandbox.Write("work/keep");
+    host->SetSlideShowPath(host.sandbox.Path("work").c_str());
+    project.library += ImageObjectXml(kGone, host.sandbox.Path("gone.png"), R"( MEDIATYPE="2")");
+    host.On(HostCallback_MediaMissing,
+            [&](void*, void*) { return Succeeded(host->AnswerLocateRequest(Locate_UsePath, photo.c_str())); });
+    const std::string corrected = OldExtraDataXml(ParamXml("PINP_USER_DATA_AUTOFIX_FLAG", "2"));
+    const std::string named = OldExtraDataXml(ParamXml("PINP_USER_DATA_ALIAS", "found"));
+
+    ASSERT_EQ(Load(OldTrackXml("PIP", 0,
+                               Clip(kPhoto, 0, 1, corrected) + Clip(kGone, 1, 2, named) +
+                                   Transition("place", 0, 1) + Transition("place", 1, 2))),
+              S_OK);
+
+    EXPECT_THAT(ToUtf8(VideoAt(0, 0).pwszFileName), HasSubstr("_Clean"));
+    EXPECT_EQ(ReadField(UserDataAt(0, 0).szOriginalFileName), photo);
+    EXPECT_EQ(ViewOf(VideoAt(0, 1).pwszFileName), photo);
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szOriginalFileName), photo);
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szAlias), u"found");
+}
+
 TEST_F(OldVideoTest, BeforeVersion500AnOverlayOnlyLoadsTheModuleAndParticlesHaveNoPlace) {
     project.version = "0400";
     const std::string placement = ParamXml("ZNT_SCRIPT_BUFFER", "", "STRING", LinearXml(0, "unread"));
@@ -372,6 +452,20 @@ TEST_F(OldVideoTest, ParticlesGoWhereTheirIdsSayWithNoMoreScriptThanIsStored) {
     EXPECT_EQ(particle.UserData<TemplateUserData>()->dwType, Type::Particle);
     EXPECT_EQ(ReadField(particle.UserData<TemplateUserData>()->szQyParentTemplateId), u"flakes");
     EXPECT_THAT(host.TextsOf(HostCallback_TemplateInfo), ElementsAre("Snow"));
+}
+
+TEST_F(OldVideoTest, AParticleKeepsTheParentAndTheProgressThatItStores) {
+    const std::string params = ParamXml("TEMPLATE_BUFFER", "snow") + ParamXml("TEMPLATE_PROGRESS", "0.25") +
+                               ParamXml("ID_PARTICLE_QYTEMPLATEID", "flakes") +
+                               ParamXml("ID_PARTICLE_QYPARENTTEMPLATEID", "winter");
+
+    ASSERT_EQ(Load(OldTrackXml("PIP", 0, OldEffectXml("snow", 0, kSecond, params, AttributeXml("ID", 1)))),
+              S_OK);
+
+    const auto& userData = *host.engine.ClipAt(0, 0).UserData<TemplateUserData>();
+    EXPECT_EQ(ReadField(userData.szQyTemplateId), u"flakes");
+    EXPECT_EQ(ReadField(userData.szQyParentTemplateId), u"winter");
+    EXPECT_EQ(userData.fThumbnailProgress, 0.25F);
 }
 
 }  // namespace

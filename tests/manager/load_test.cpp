@@ -151,6 +151,17 @@ TEST_F(Load, IntoATimelineThatIsNotThereWipesNothing) {
     EXPECT_EQ(host.engine.mode, 1U);
 }
 
+TEST_F(Load, IntoATimelineFromAFileThatIsNotThereWipesNothing) {
+    ASSERT_EQ(host.LoadText(OneClip(film)), S_OK);
+    host.engine.timelines.emplace_back().Add(kAudioTrack);
+
+    EXPECT_EQ(host->LoadProjectToTimeline(host.sandbox.Path("none.xml").c_str(), 1), E_FAIL);
+
+    EXPECT_EQ(host.engine.TrackAt(0).clips.size(), 1U);
+    EXPECT_EQ(host.engine.timelines.at(1).tracks.size(), 1U);
+    EXPECT_EQ(host.engine.mode, 1U);
+}
+
 TEST_F(Load, InfoReportsUsedMediaAndTwoBuffersWithoutTheEngine) {
     ProjectXml project = OneClip(film);
     project.library += VideoObjectXml(1, u"/unused.mp4");

@@ -11,6 +11,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 const std::string kClip = kFirstClip;
 const std::string kMaskValues = kClip + "/TRANSITION/PARAM[4]/LINEAR/@VALUE";
@@ -135,6 +136,34 @@ TEST(Relocation, PreparesAnImageWhoseCopyDidNotMoveAlong) {
     }
 }
 
+TEST(Relocation, ANewCopyOfAnImageTakesTheStoredStrengthFocusAndDepth) {
+    TestHost host;
+    ModuleStandins modules(host.sandbox);
+    modules.RegisterImageClasses();
+    ASSERT_TRUE(MakeFolder(host.sandbox.Path("work")));
+    ASSERT_EQ(SaveBitmapAsJpeg(Quarters({16, 16}), host.sandbox.Path("a.jpg")), S_OK);
+    host->SetBaseFolder(host.sandbox.Path().c_str());
+    host->SetSlideShowPath(host.sandbox.Path("work/").c_str());
+    const auto relocate = [&](const std::string& settings) {
+        modules.ClearJournal();
+        const std::string userData = ExtraDataXml(PathParamXml(kOriginalFile, u"gone_Clean.jpg") + settings);
+        const ProjectXml project{.library = ImageObjectXml(0, u"/old/a.jpg"),
+                                 .tracks = TrackXml(kVideoTrack, VideoClipXml(0, userData))};
+        return host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml().Value(ValueOf(kClip, kOriginalFile));
+    };
+
+    const std::string enhanced =
+        relocate(ParamXml("VIDEO_PRISMWARDEN_MODE_0", "3") + ParamXml("VIDEO_PRISMWARDEN_STRENGTH_0", "0.5") +
+                 ParamXml("ORVI_VIDEO_USERDATA_ZEPHI_FOCUS_LEV", "4"));
+    EXPECT_THAT(enhanced, testing::EndsWith("/work/preview.jpg"));
+    EXPECT_THAT(modules.Calls(kQuistelModule), testing::IsSupersetOf({"SetLevel 127", "SetStrength 4"}));
+
+    const std::string stereo = relocate(ParamXml("ORVI_VIDEO_VQ3D_KEYFRAME_COUNT", "1") +
+                                        ParamXml("ORVI_VIDEO_VQ3D_SCENE_DEPTH_0", "7"));
+    EXPECT_THAT(stereo, testing::EndsWith(".mpo"));
+    EXPECT_THAT(modules.Calls(kImageClassesModule), testing::Contains("SetDepth 7"));
+}
+
 TEST(Packing, AnnouncesFoldersAndKeepsTheTitleOfARecording) {
     TestHost host;
     host.Answer(HostCallback_RelinkFile, 1);
@@ -248,6 +277,20 @@ TEST(Masks, TheHostIsAskedUntilItNamesAFileThatExists) {
     EXPECT_EQ(host.reports.fileQueries[0].types, (MediaTypes{2, 2, 0, 2}));
 }
 
+TEST(Masks, AnAnswerWithAnUnknownActionIsNoAnswer) {
+    TestHost host;
+    const Text mask = host.sandbox.Write("star.png");
+    host.On(HostCallback_LocateFile, [&](void*, void*) {
+        const bool isFirst = host.Count(HostCallback_LocateFile) == 1;
+        host->AnswerLocateRequest(isFirst ? Locate_Abort + 1 : Locate_UsePath, mask.c_str());
+        return 1U;
+    });
+
+    EXPECT_THAT(Reload(host, MaskTransitionXml(u"/gone/star.png")).Values(kMaskValues),
+                ElementsAre(ToUtf8(mask), ToUtf8(mask)));
+    EXPECT_EQ(host.Count(HostCallback_LocateFile), 2U);
+}
+
 TEST(Masks, GivingUpEndsTheQuestions) {
     for (const LocateAction action : {Locate_Skip, Locate_SkipAll, Locate_Abort}) {
         TestHost host;
@@ -257,6 +300,33 @@ TEST(Masks, GivingUpEndsTheQuestions) {
         EXPECT_EQ(host.Count(HostCallback_LocateFile), 1U);
         EXPECT_THAT(host.TextsOf(HostCallback_MaskFile), ElementsAre(""));
     }
+}
+
+TEST(Masks, PackingHandsOverTheMasksOfEveryKindOfClipAtBothEnds) {
+    TestHost host;
+    host.On(HostCallback_RelinkFile, [&](void*, void*) {
+        const std::string path = host.TextsOf(HostCallback_RelinkFile).back();
+        return host->SetRelinkedPath(FromUtf8("packed" + path.substr(2)).c_str()) == S_OK ? 1U : 0U;
+    });
+    const std::string postMask = [] {
+        std::string transition = MaskTransitionXml(u"/m/out.png");
+        const std::string pre = "PRETRANSITION";
+        return transition.replace(transition.find(pre), pre.size(), "POSTTRANSITION");
+    }();
+    const ProjectXml project{
+        .library = VirtualCutObjectXml(0, 1),
+        .tracks = TrackXml(
+            kVideoTrack,
+            ClipXml("VIRTUALCUT", 0, 0, kSecond, {}, MaskTransitionXml(u"/m/cut.png")) +
+                VideoClipXml(7, postMask, AttributeXml("START", kSecond) + AttributeXml("STOP", 2 * kSecond))),
+        .title = TimelineXml(1, TrackXml(kVideoTrack))};
+
+    const SavedXml saved = host.Convert(project, true).Xml();
+
+    EXPECT_THAT(host.TextsOf(HostCallback_RelinkFile), UnorderedElementsAre("/m/cut.png", "/m/out.png"));
+    EXPECT_THAT(saved.Values(kMaskValues), ElementsAre("packed/cut.png", "packed/cut.png"));
+    EXPECT_THAT(saved.Values("TITLE/TIMELINE/TRACK[0]/CLIP[1]/TRANSITION/PARAM[4]/LINEAR/@VALUE"),
+                ElementsAre("packed/out.png", "packed/out.png"));
 }
 
 TEST(CacheFiles, AreRebuiltWhenOneIsMissingAndThereIsAnEngine) {

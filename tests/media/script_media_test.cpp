@@ -197,6 +197,60 @@ TEST_F(Scripts, ARelinkedClipGetsTheSizeOfItsSlideShowEvenWhenNoSlideMoved) {
     }
 }
 
+TEST_F(Scripts, ReloadingAPackedProjectLetsTheHostNameEachFileOfATemplate) {
+    host.On(HostCallback_RelinkFile, [&](void*, void*) -> std::uint32_t {
+        const std::string path = host.TextsOf(HostCallback_RelinkFile).back();
+        if (path == "/pkg/kept.png") {
+            return 0;
+        }
+        host->SetRelinkedPath(path == "/pkg/a.png" ? u"/new/a.png" : u"");
+        return 1;
+    });
+    ProjectXml project = WithClip(TemplateClipXml(
+        kTitleType, ScriptBytes({u"picture /pkg/a.png", u"listed /pkg/kept.png", u"listed /pkg/blank.png"})));
+    project.information = R"(PACKPROJECT="TRUE")";
+
+    EXPECT_EQ(ScriptIn(host.Convert(&CORVIMgr::ReloadProjectFromXml, project)),
+              Script({u"picture /new/a.png", u"listed /pkg/kept.png", u"listed /pkg/blank.png"}));
+    EXPECT_THAT(host.TextsOf(HostCallback_RelinkFile),
+                ElementsAre("/pkg/a.png", "/pkg/kept.png", "/pkg/blank.png"));
+    EXPECT_EQ(host.Count(HostCallback_LocateFile), 0U);
+}
+
+TEST_F(Scripts, MovingAStyleTakesItsEntriesToTheBaseFolderAndTheSlidesThatAreThere) {
+    const Text moved = host.sandbox.Write("new/a.jpg");
+    const Text base = host.sandbox.Path("new/");
+    host->SetBaseFolder(base.c_str());
+    const std::string userData =
+        ExtraDataXml(PathParamXml(kEntryFile, u"/old/a.jpg") +
+                     SlideShowXml(ScriptBytes({u"slide /old/a.jpg", u"also /old/b.jpg"})));
+
+    const SavedXml saved =
+        host.Convert(WithClip(TemplateClipXml(kStyleType, ScriptBytes({u"data style"}), userData))).Xml();
+
+    EXPECT_EQ(saved.Value(ValueOf(kFirstClip, kEntryFile)), ToUtf8(moved));
+    EXPECT_EQ(ScriptOf(saved.Value(ValueOf(kFirstClip, kSlideShow))),
+              Script({u"slide " + moved, u"also /old/b.jpg"}));
+}
+
+TEST_F(Scripts, MovingATemplateFindsItsIndexedFilesInTheBaseFolderOrTheSearchFolders) {
+    const Text searched = host.sandbox.Write("store/set/trip/a.png");
+    const Text moved = host.sandbox.Write("new/b.png");
+    host.sandbox.Write("store/set/trip/b.png");
+    Search("store/set");
+    const Text base = host.sandbox.Path("new/");
+    host->SetBaseFolder(base.c_str());
+    const auto move = [&](const Bytes& script) {
+        return ScriptIn(host.Convert(WithClip(TemplateClipXml(kTitleType, script))));
+    };
+
+    // Only the extended list looks in the base folder first.
+    EXPECT_EQ(move(ScriptBytes({u"listed /gone/set/trip/a.png", u"listed /gone/set/trip/b.png"})),
+              Script({u"listed " + searched, u"listed " + host.sandbox.Path("store/set/trip/b.png")}));
+    EXPECT_EQ(move(ScriptBytes({u"listed-ex /gone/set/trip/a.png", u"listed-ex /gone/set/trip/b.png"})),
+              Script({u"listed-ex " + searched, u"listed-ex " + moved}));
+}
+
 TEST_F(Scripts, AThemeIsLoadedOnceAndOnlyFromVersion3) {
     const Text model = host.sandbox.Write("theme/a.fbx", "");
     const ProjectXml project{

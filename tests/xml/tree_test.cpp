@@ -47,6 +47,18 @@ TEST(XmlTree, RefusesWhatIsNoSingleSoundDocument) {
     EXPECT_EQ(test::CopyOf(XmlTree::ParseBytes(Nested(256)).value().Root()), Nested(256));
 }
 
+TEST(XmlTree, NamesMayBeLettersOfAnyScript) {
+    const std::string text = "<\u00C9t\u00E9 \u00F1ame=\"1\"><\u65E5\u672C x\u00B7y=\"2\"/></\u00C9t\u00E9>";
+    ASSERT_TRUE(XmlTree::ParseBytes(text));
+    EXPECT_EQ(test::CopyOf(XmlTree::ParseBytes(text).value().Root()), text);
+    EXPECT_FALSE(XmlTree::ParseBytes("<\u00B7a/>")) << "a middle dot may follow, not begin";
+
+    const XmlTree tree = XmlTree::ParseBytes("<r/>").value();
+    EXPECT_TRUE(CXMLHelper::AppendChild(tree.Root(), "Gr\u00F6\u00DFe"));
+    EXPECT_EQ(CXMLHelper::SetAttribute(tree.Root(), "\u0394\u00B7", u"x"), S_OK);
+    EXPECT_EQ(test::CopyOf(tree.Root()), "<r \u0394\u00B7=\"x\"><Gr\u00F6\u00DFe/></r>");
+}
+
 TEST(XmlTree, RefusesADocumentCutAtAnyByte) {
     const std::string whole = "<?xml version='1.0'?><a b='é&amp;' B=''><!--c--><d>e<![CDATA[f]]></d><g/></a>";
     for (std::size_t size = 0; size < whole.size(); ++size) {

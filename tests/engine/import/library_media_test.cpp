@@ -68,6 +68,17 @@ TEST_F(LibraryMedia, EachClipOfAnotherFileGetsAnObjectOfItsOwn) {
         "TRUE|1|10|20|30");
 }
 
+TEST_F(LibraryMedia, TheSoundOfAFilmGetsAVideoObjectAndThatOfAPictureNone) {
+    standin::Track& sounds = AddTrack(kAudioTrack);
+    sounds.Add(AudioRecord(film.c_str()));
+    sounds.Add(AudioRecord(photo.c_str()));
+
+    const SavedXml saved = host.Save();
+    EXPECT_THAT(saved.Values(kSavedClip + "/@IDREF"), ElementsAre("0", "-1"));
+    EXPECT_THAT(saved.Values(kVideos + "/@SRC"), ElementsAre(ToUtf8(film)));
+    EXPECT_EQ(saved.Count(kAudios) + saved.Count(kImages), 0U);
+}
+
 TEST_F(LibraryMedia, ImageOfTheFakeImageFolderIsStoredAsItsUri) {
     const Text image = host.sandbox.Write("fake/star.png");
     host->SetFakeImageFolder(host.sandbox.Path("fake").c_str());

@@ -185,6 +185,22 @@ TEST_F(Upgrade, ATitleScriptIsRewrittenOnlyAfterItsSizeAndSinceVersion500) {
                 ElementsAre(ToUtf8(stored)));
 }
 
+TEST_F(Upgrade, AReloadAsksForTheMissingPicturesOfTitlesAndParticles) {
+    const Text found = host.sandbox.Write("found/a.png");
+    host.On(HostCallback_LocateFile,
+            [&](void*, void*) { return host->AnswerLocateRequest(Locate_UsePath, found.c_str()) == S_OK; });
+    const std::string params =
+        ParamXml(kScriptSize, "999999") + ScriptParamXml(Script({u"picture /old/a.png"}));
+    const std::string particles = OldTrackXml("PIP", 1, OldEffectXml("particle", 0, kSecond, params));
+
+    const TextResult converted =
+        host.Convert(&CORVIMgr::ReloadProjectFromXml,
+                     ProjectXml{.version = "0700", .tracks = OldGroupsXml(TitlesXml(params) + particles)});
+
+    EXPECT_EQ(ValuesOf(converted, kScript), Values(2, ToUtf8(Script({u"picture " + found}))));
+    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), ElementsAre("/old/a.png", "/old/a.png"));
+}
+
 class TemplateUpgrade : public Upgrade {
 protected:
     const Text picture = host.sandbox.Write("old/a.png");
