@@ -189,6 +189,19 @@ TEST(Packing, AnnouncesFoldersAndKeepsTheTitleOfARecording) {
     EXPECT_EQ(saved.Count("LIBRARY/AUDIOSLOT/AUDIOOBJECT"), 0U);
 }
 
+TEST(Packing, ASoundWithoutItsMediumDoesNotHideTheFilesBeforeIt) {
+    TestHost host;
+    host.Answer(HostCallback_RelinkFile, 1);
+    host.Answer(HostCallback_RelinkMediaFile, 1);
+    const ProjectXml project{.library = AudioObjectXml(1, u"/m/kept.mp3"),
+                             .tracks = TrackXml(kAudioTrack, ClipXml("AUDIO", 1, 0, kSecond) +
+                                                                 ClipXml("AUDIO", 7, kSecond, 2 * kSecond))};
+
+    ASSERT_EQ(host.Convert(project, true).result, S_OK);
+
+    EXPECT_THAT(Packing(host), testing::Contains("9 /m/kept.mp3"));
+}
+
 TEST(Packing, HandsOverTheWholeLibraryOnRequest) {
     TestHost host;
     host.On(HostCallback_CollectAllFiles,

@@ -52,7 +52,8 @@ bool RelocateFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
     return true;
 }
 
-// The clip has no path of its own; that of its medium changes in the library.
+// The clip has no path of its own; that of its medium changes in the library. A clip without its medium
+// goes on to the clips before it, as a video clip does, so that a pack does not leave their files behind.
 bool RelocateFiles(MediaContext& context, ORVI_CLIP_Audio& clip) {
     const ORVI_MEDIA_SOURCE* source =
         context.sources.FindMediaSource(static_cast<std::uint32_t>(clip.m_nIdRef));
@@ -62,7 +63,7 @@ bool RelocateFiles(MediaContext& context, ORVI_CLIP_Audio& clip) {
         context.relinker.HandOver(source->m_szPath);
         context.relinker.LeaveCollectFolder();
     }
-    return source != nullptr;
+    return true;
 }
 
 bool RelocateFiles(MediaContext& context, ORVI_CLIP_VirtualCut& clip) {
