@@ -47,6 +47,9 @@ ORVI_PARAM_EX ReadParam(NamePool& names, XmlNode node, KeyForm form) {
             param.m_szValue = FromUtf8(attribute.Value());
         }
     }
+    if (!node.FirstChild()) {
+        return param;  // as nearly every parameter is
+    }
     param.m_keys.reserve(CountChildren(node, kKeyElement));
     for (const XmlNode child : node.Children()) {
         if (child.Is(kKeyElement)) {
