@@ -23,6 +23,10 @@ constexpr Attribute<ORVI_LINEAR_EX> kKeyAttributes[] = {
     {"VALID", &ORVI_LINEAR_EX::m_bValid},
 };
 
+bool IsNamed(std::string_view name, std::string_view wanted) {
+    return name.size() == wanted.size() && EqualsNoCase(name, wanted);
+}
+
 AttributeTable<ORVI_LINEAR_EX> KeyAttributes(KeyForm form) {
     const AttributeTable<ORVI_LINEAR_EX> all = kKeyAttributes;
     return form == KeyForm::Old ? all.first(all.size() - 1) : all;
@@ -33,13 +37,18 @@ AttributeTable<ORVI_LINEAR_EX> KeyAttributes(KeyForm form) {
 ORVI_PARAM_EX ReadParam(NamePool& names, XmlNode node, KeyForm form) {
     ORVI_PARAM_EX param;
     for (const XmlAttribute attribute : node.Attributes()) {
-        if (attribute.Is(kNameAttribute)) {
+        // Measured once, so that the lengths tell most names apart.
+        const std::string_view name = attribute.Name();
+        if (IsNamed(name, kNameAttribute)) {
             param.m_szName = names.Intern(attribute.Value());
-        } else if (attribute.Is(kValueTypeAttribute)) {
+        } else if (IsNamed(name, kValueTypeAttribute)) {
             param.m_szValueType = names.Intern(attribute.Value());
-        } else if (attribute.Is(kValueAttribute)) {
+        } else if (IsNamed(name, kValueAttribute)) {
             param.m_szValue = FromUtf8(attribute.Value());
         }
+    }
+    if (!node.FirstChild()) {
+        return param;  // as nearly every parameter is
     }
     param.m_keys.reserve(CountChildren(node, kKeyElement));
     for (const XmlNode child : node.Children()) {

@@ -102,6 +102,11 @@ XmlNode CXMLHelper::InsertBefore(XmlNode reference, std::string_view name) {
     return AddElement(ToPugi(reference).parent(), ToPugi(reference), name);
 }
 
+void CXMLHelper::Remove(XmlNode node) {
+    const pugi::xml_node element = ToPugi(node);
+    element.parent().remove_child(element);
+}
+
 bool CXMLHelper::HasChildElement(XmlNode node, std::string_view name) {
     for (const XmlNode child : node.Children()) {
         if (child.IsElement() && child.Name() == name) {

@@ -28,6 +28,9 @@ public:
     /// Adds an element before `reference`; empty when it is refused or `reference` has no parent.
     static XmlNode InsertBefore(XmlNode reference, std::string_view name);
 
+    /// Takes a node, with all below it, out of its tree and frees it.
+    static void Remove(XmlNode node);
+
     /// Compares with case.
     static bool HasChildElement(XmlNode node, std::string_view name);
 };

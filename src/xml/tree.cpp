@@ -33,17 +33,33 @@ public:
         if (node.type() != pugi::node_element) {
             return true;
         }
+        if (depth() >= XmlTree::kMaxDepth || !IsXmlName(node.name())) {
+            return false;
+        }
         m_names.clear();
         for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
-            m_names.emplace_back(attribute.name());
+            const std::string_view name = attribute.name();
+            if (!IsXmlName(name)) {
+                return false;
+            }
+            m_names.push_back(name);
         }
-        return depth() < XmlTree::kMaxDepth && IsXmlName(node.name()) &&
-               std::all_of(m_names.begin(), m_names.end(), IsXmlName) && !HasRepeatedName();
+        return !HasRepeatedName();
     }
 
 private:
     bool HasRepeatedName() {
+        // Most elements have a few attributes, which are quicker to compare pair by pair than to sort.
+        constexpr std::size_t kFew = 8;
+        if (m_names.size() <= kFew) {
+            for (auto name = m_names.begin(); name != m_names.end(); ++name) {
+                if (std::find(m_names.begin(), name, *name) != name) {
+                    return true;
+                }
+            }
+            return false;
+        }
         // Any order brings equal names together, and lengths are the cheapest to compare.
         std::sort(m_names.begin(), m_names.end(), [](std::string_view left, std::string_view right) {
             return left.size() != right.size() ? left.size() < right.size() : left < right;

@@ -82,20 +82,29 @@ inline void XmlWriter::Put(std::string_view markup) {
 
 template <class Char>
 void XmlWriter::PutEscaped(std::basic_string_view<Char> text, const EscapeTable& table) {
+    const auto isPlain = [&table](Char unit) {
+        const auto code = static_cast<std::make_unsigned_t<Char>>(unit);
+        return code < table.escapes.size() && table.escapes[code].empty();
+    };
     while (!text.empty()) {
         const std::size_t run = std::min(text.size(), kRunLength);
         char* out = Reserve(run * kLongestEscape);
         std::size_t at = 0;
         while (at < run) {
+            // Most characters stand for themselves, and pass in a loop of their own.
+            for (; at < run && isPlain(text[at]); ++at) {
+                *out++ = static_cast<char>(text[at]);
+            }
+            if (at == run) {
+                break;
+            }
             const auto unit = static_cast<std::make_unsigned_t<Char>>(text[at]);
             if (unit >= table.escapes.size()) {
                 const CodePoint character = FirstCodePoint(text.substr(at));
                 out = PutCodePoint(out, XmlCanHold(character.value) ? character.value : kReplacementCharacter);
                 at += character.length;
-            } else if (const std::string_view escape = table.escapes[unit]; escape.empty()) {
-                *out++ = static_cast<char>(unit);
-                ++at;
             } else {
+                const std::string_view escape = table.escapes[unit];
                 out = std::copy(escape.begin(), escape.end(), out);
                 ++at;
             }

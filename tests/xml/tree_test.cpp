@@ -106,6 +106,7 @@ TEST(CXMLHelper, ChangesATree) {
     const XmlNode first = CXMLHelper::InsertBefore(root.LastChild(), "first");
     CXMLHelper::AppendCopy(first, XmlTree::ParseBytes("<c d='e'>f</c>").value().Root());
     CXMLHelper::AppendCopy(first, first);
+    CXMLHelper::Remove(CXMLHelper::AppendCopy(first, XmlTree::ParseBytes("<gone><g/>h</gone>").value().Root()));
     EXPECT_EQ(
         test::CopyOf(root),
         "<r a=\"2\uFFFD!\" A=\"\"><!--NOTE--><first><c d=\"e\">f</c><first><c d=\"e\">f</c></first></first>"

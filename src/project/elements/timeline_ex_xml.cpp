@@ -6,6 +6,7 @@
 #include "project/elements/timeline_xml.h"
 #include "timeline/track_xml.h"
 #include "xml/attribute_table.h"
+#include "xml/helper.h"
 
 namespace orvi {
 namespace {
@@ -68,14 +69,18 @@ constexpr Attribute<Timeline> kTimelineAttributes[] = {
 ORVI_TIMELINE_EX ReadTimelineEx(const TimelineReadContext& context, XmlNode element) {
     Timeline timeline;
     ReadAttributes(element, kTimelineAttributes, timeline);
-    for (const XmlNode child : element.Children()) {
+    for (XmlNode child = element.FirstChild(); child;) {
+        const XmlNode next = child.Next();
         if (child.Is(kTrackElement)) {
             if (std::optional<Track> track = ReadTrackEx(context, child)) {
                 timeline.m_tracks.push_back(std::move(*track));
             }
+            // The tracks are nearly all of a long project's tree, so the model replaces them as it grows.
+            CXMLHelper::Remove(child);
         } else if (child.Is(k3DTemplateElement)) {
             Read3DTemplate(child, timeline.m_3dTemplateClips);
         }
+        child = next;
     }
     return timeline;
 }
