@@ -100,7 +100,8 @@ std::optional<Time> LimitedMediaLength(Time clipLength, double speed, bool wide)
 
 void FillSpeedFactor(ENGINE_CLIP_INFO& info) {
     float* factor = SpeedFactorOf(info);
-    if (factor != nullptr && *factor == kUnknownSpeed && PlaysTimedMedia(*UserDataTypeOf(info))) {
+    const std::optional<EngineUserDataType> type = UserDataTypeOf(info);
+    if (factor != nullptr && *factor == kUnknownSpeed && type && PlaysTimedMedia(*type)) {
         *factor = static_cast<float>(SpeedFromRanges(info).value_or(kUnknownSpeed));
     }
 }

@@ -21,6 +21,7 @@ void SetBackground(ENGINE_3DTEMPLATE_INFO& info, const ORVI_3DTEMPLATE_FILE& fil
 
 std::vector<Template3DKeyFrame> KeyFramesOf(const ORVI_3DTEMPLATE_CLIP& clip) {
     std::vector<Template3DKeyFrame> keys;
+    keys.reserve(clip.m_keyFrames.size());
     for (const ORVI_3DTEMPLATE_KEYFRAME& key : clip.m_keyFrames) {
         keys.push_back({ParseInt64(key.m_szTime), ParseInt64(key.m_szDuration)});
     }

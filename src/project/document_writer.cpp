@@ -78,6 +78,7 @@ void CompleteProject(XmlWriter& writer, const ProjectState& state, XmlNode proje
 }
 
 void WriteKeyframeDocument(XmlWriter& writer, const ProjectState& state) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): SaveKeyframeDocument starts the document first
     WriteDocument(writer, state.document->Root(), [&] {
         WriteLibraryAndTitle(writer, state);
         WriteInfoBuffer(writer, state.hostData, InfoBuffer_KeyframeSetting);
@@ -117,6 +118,7 @@ void StartDocument(ProjectState& state, std::int32_t version) {
 }
 
 void WriteProjectDocument(XmlWriter& writer, const ProjectState& state) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): throws when a caller has not checked
     const XmlNode project = state.document.value().Root();
     WriteDocument(writer, project, [&] { CompleteProject(writer, state, project); });
 }

@@ -61,11 +61,12 @@ public:
     Ref(const Ref& other) : Ref(Share(other.m_object)) {}
     Ref(Ref&& other) noexcept : m_object(other.Detach()) {}
 
+    // The analyzer loses count of a reference that QueryInterface hands out through a `void**`.
     ~Ref() {
         if (m_object != nullptr) {
             m_object->Release();
         }
-    }
+    }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     Ref& operator=(Ref other) noexcept {
         std::swap(m_object, other.m_object);

@@ -24,9 +24,11 @@ struct Parameter {
     std::size_t Size() const { return IsPointer() ? sizeof(void*) : defaultValue.size(); }
 
     HRESULT Write(const std::string& bytes, void* target) const {
-        const void* pointer = bytes.empty() ? nullptr : bytes.data();
-        if (Size() > 0) {
-            std::memcpy(target, IsPointer() ? &pointer : pointer, Size());
+        if (IsPointer()) {
+            const void* pointer = bytes.empty() ? nullptr : bytes.data();
+            std::memcpy(target, &pointer, sizeof pointer);
+        } else if (!bytes.empty()) {
+            std::memcpy(target, bytes.data(), Size());
         }
         return S_OK;
     }

@@ -52,6 +52,7 @@ union FxValue {
 };
 
 /// One typed parameter value.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the engine's own name, which hosts compile against
 struct _FX_PARAM {
     EngineParamType ParamType;
     std::uint32_t ParamValid;

@@ -48,18 +48,19 @@ void SplitChunks(const HostLink& host, TextView path, const WorkFolder& folder) 
     Bytes storyboard;
     Bytes library;
     LegacyChunkReader reader(*project);
-    while (const std::optional<Chunk> chunk = reader.Next()) {
-        switch (chunk->tag) {
+    while (const std::optional<Chunk> next = reader.Next()) {
+        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+        switch (chunk.tag) {
             case kInformationTag:
-                ReadLegacyInformation(host, chunk->body, *created);
+                ReadLegacyInformation(host, chunk.body, *created);
                 break;
             case StoryboardTag_Scene:
             case StoryboardTag_Board:
             case StoryboardTag_Audio:
-                Append(storyboard, *chunk);
+                Append(storyboard, chunk);
                 break;
             case kMediaLibraryTag:
-                Append(library, *chunk);
+                Append(library, chunk);
                 break;
             default:
                 break;
@@ -72,14 +73,15 @@ void SplitChunks(const HostLink& host, TextView path, const WorkFolder& folder) 
 void ImportLegacyStoryboard(BuildContext& context, std::string_view file) {
     StoryboardBuild build(context);
     LegacyChunkReader reader(file);
-    for (auto chunk = reader.Next(); chunk && !context.media.relinker.IsAborted(); chunk = reader.Next()) {
-        if (chunk->body.empty()) {
+    for (auto next = reader.Next(); next && !context.media.relinker.IsAborted(); next = reader.Next()) {
+        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+        if (chunk.body.empty()) {
             continue;
         }
-        if (chunk->tag == StoryboardTag_Scene) {
-            PushLegacyScene(build, ReadSceneRecord(context.media, chunk->body));
-        } else if (chunk->tag == StoryboardTag_Audio) {
-            PushLegacyAudioClip(build, ReadAudioRecord(chunk->body));
+        if (chunk.tag == StoryboardTag_Scene) {
+            PushLegacyScene(build, ReadSceneRecord(context.media, chunk.body));
+        } else if (chunk.tag == StoryboardTag_Audio) {
+            PushLegacyAudioClip(build, ReadAudioRecord(chunk.body));
         }
     }
 }

@@ -73,8 +73,9 @@ template <class Record, std::size_t N>
 void ReadRecord(ByteView body, const ChunkField<Record> (&table)[N], Record& record,
                 std::uint16_t firstTag = 0) {
     LegacyChunkReader reader(body);
-    while (const std::optional<Chunk> chunk = reader.Next()) {
-        ReadChunk(*chunk, table, record, firstTag);
+    while (const std::optional<Chunk> next = reader.Next()) {
+        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+        ReadChunk(chunk, table, record, firstTag);
     }
 }
 

@@ -22,15 +22,16 @@ std::optional<ORVI_MEDIA_SOURCE> ReadLegacyMediaItem(ByteView body) {
     ORVI_MEDIA_SOURCE source;
     source.m_bAsk = true;
     LegacyChunkReader reader(body);
-    while (const std::optional<Chunk> chunk = reader.Next()) {
-        if (chunk->tag == kItemPathTag) {
-            source.m_szPath = BytesToText(chunk->body);
+    while (const std::optional<Chunk> next = reader.Next()) {
+        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+        if (chunk.tag == kItemPathTag) {
+            source.m_szPath = BytesToText(chunk.body);
             source.m_szDisplayName = FileNameOf(source.m_szPath);
             if (source.m_szPath.empty()) {
                 return std::nullopt;
             }
-        } else if (chunk->tag == kItemSceneTag) {
-            ReadRecord(chunk->body, kSceneFields, source.m_scenes.emplace_back());
+        } else if (chunk.tag == kItemSceneTag) {
+            ReadRecord(chunk.body, kSceneFields, source.m_scenes.emplace_back());
         }
     }
     return source;
@@ -44,11 +45,12 @@ void ImportLegacyMediaLibrary(MediaContext& context, std::string_view file) {
         return;
     }
     LegacyChunkReader reader(library->body);
-    while (const std::optional<Chunk> chunk = reader.Next()) {
-        if (chunk->tag != kItemTag) {
+    while (const std::optional<Chunk> next = reader.Next()) {
+        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+        if (chunk.tag != kItemTag) {
             continue;
         }
-        if (std::optional<ORVI_MEDIA_SOURCE> source = ReadLegacyMediaItem(chunk->body)) {
+        if (std::optional<ORVI_MEDIA_SOURCE> source = ReadLegacyMediaItem(chunk.body)) {
             context.sources.Append(std::move(*source));
         } else if (context.relinker.IsAborted()) {
             return;

@@ -148,15 +148,16 @@ LegacySceneRecord ReadSceneRecord(MediaContext& context, ByteView body) {
     Scene scene;
     std::size_t entries = 0;
     LegacyChunkReader reader(body);
-    while (const std::optional<Chunk> chunk = reader.Next()) {
-        if (chunk->body.empty()) {
+    while (const std::optional<Chunk> next = reader.Next()) {
+        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+        if (chunk.body.empty()) {
             continue;
         }
-        if (chunk->tag == kBoardTag) {
-            ReadBoard(context, chunk->body, scene.m_board);
-        } else if (chunk->tag != kAudioEntryTag) {
-            ReadChunk(*chunk, kSceneFields, scene);
-        } else if (entries < scene.m_audio.size() && ReadAudioEntry(context, chunk->body, scene, entries)) {
+        if (chunk.tag == kBoardTag) {
+            ReadBoard(context, chunk.body, scene.m_board);
+        } else if (chunk.tag != kAudioEntryTag) {
+            ReadChunk(chunk, kSceneFields, scene);
+        } else if (entries < scene.m_audio.size() && ReadAudioEntry(context, chunk.body, scene, entries)) {
             ++entries;
         }
     }

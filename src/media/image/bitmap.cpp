@@ -16,7 +16,8 @@ std::optional<Bitmap> Bitmap::Create(PixelSize size, std::uint64_t maxPixels) {
 std::optional<Bitmap> CopyBitmapRegion(const Bitmap& source, std::uint32_t x, std::uint32_t y, PixelSize size) {
     std::optional<Bitmap> region = Bitmap::Create(size);
     if (region && x < source.Width() && y < source.Height()) {
-        const std::size_t rowBytes = std::min(size.width, source.Width() - x) * Bitmap::kBytesPerPixel;
+        const std::size_t rowBytes =
+            std::size_t{std::min(size.width, source.Width() - x)} * Bitmap::kBytesPerPixel;
         const std::uint32_t rows = std::min(size.height, source.Height() - y);
         for (std::uint32_t row = 0; row < rows; ++row) {
             std::copy_n(source.At(x, y + row).data(), rowBytes, region->Row(row).data());

@@ -87,7 +87,7 @@ bool DrawFrame(GifFileType& gif, int transparent, Bitmap& bitmap) {
         if (DGifGetLine(&gif, line.data(), frame.Width) != GIF_OK) {
             return false;
         }
-        const auto y = static_cast<std::size_t>(frame.Top + row);
+        const auto y = static_cast<std::size_t>(frame.Top) + static_cast<std::size_t>(row);
         auto x = static_cast<std::size_t>(frame.Left);
         for (const int index : line) {
             if (index != transparent && index < palette->ColorCount) {
@@ -103,7 +103,7 @@ bool DrawFrame(GifFileType& gif, int transparent, Bitmap& bitmap) {
 constexpr std::array<GifColorType, kPaletteSize> HalftonePalette() {
     const auto level = [](std::size_t digit) { return static_cast<GifByteType>(digit % kLevels * kLevelStep); };
     std::array<GifColorType, kPaletteSize> colours{};
-    for (std::size_t index = 0; index < kLevels * kLevels * kLevels; ++index) {
+    for (std::size_t index = 0; index < std::size_t{kLevels} * kLevels * kLevels; ++index) {
         colours[index] = {level(index / kLevels / kLevels), level(index / kLevels), level(index)};
     }
     return colours;

@@ -68,7 +68,7 @@ std::optional<Bitmap> Yuy2ToRgb(ByteView yuy2, PixelSize size) {
         for (std::uint32_t x = 0; x < size.width; x += 2) {
             StorePixel(bitmap->At(x, y), yuy2[0], yuy2[1], yuy2[3]);
             StorePixel(bitmap->At(x + 1, y), yuy2[2], yuy2[1], yuy2[3]);
-            yuy2 = yuy2.subspan(2 * kYuy2BytesPerPixel);
+            yuy2 = yuy2.subspan(std::size_t{2} * kYuy2BytesPerPixel);
         }
     }
     return bitmap;

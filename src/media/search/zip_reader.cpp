@@ -14,7 +14,7 @@
 namespace orvi {
 namespace {
 
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
 constexpr uLong kEncryptedFlag = 1;
 constexpr uLong kStored = 0;
 

@@ -66,14 +66,14 @@ void ZippedMedia::ExtractZipToTemp(TextView archive) {
         return;
     }
     m_temporaryFolders.push_back(*folder);
-    while (const std::optional<ZipItem> item = reader.Next()) {
-        if (item->size == 0 || item->isLink || !IsSafeItemName(item->name) || item->size > FreeSpace(*folder)) {
+    while (const std::optional<ZipItem> next = reader.Next()) {
+        const ZipItem& item = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+        if (item.size == 0 || item.isLink || !IsSafeItemName(item.name) || item.size > FreeSpace(*folder)) {
             continue;
         }
-        const Text file = JoinPath(*folder, item->name);
+        const Text file = JoinPath(*folder, item.name);
         if (MakeFolderWithParents(ParentOf(file)) && reader.ExtractTo(file)) {
-            m_extractedFiles[PathKey(ConcatPath(DriveAndFolderOf(archive), item->name))] =
-                SpelledAsOnDisk(file);
+            m_extractedFiles[PathKey(ConcatPath(DriveAndFolderOf(archive), item.name))] = SpelledAsOnDisk(file);
         }
     }
     m_extractedArchives.insert(PathKey(archive));
@@ -87,8 +87,9 @@ bool ZippedMedia::Holds(TextView path) {
     if (Text archiveKey = PathKey(*archive); archiveKey != m_listedArchive) {
         std::unordered_set<Text> names;
         ZipReader reader(*archive);
-        while (const std::optional<ZipItem> item = reader.Next()) {
-            names.insert(PathKey(item->name));
+        while (const std::optional<ZipItem> next = reader.Next()) {
+            const ZipItem& item = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+            names.insert(PathKey(item.name));
         }
         m_listedNames = std::move(names);
         m_listedArchive = std::move(archiveKey);
