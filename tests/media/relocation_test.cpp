@@ -110,15 +110,31 @@ TEST(Relocation, FindsASubFolderThatWasStoredWithTheCollectFolder) {
         ToUtf8(film));
 }
 
-TEST(Relocation, PreparesAnImageWhoseCopyDidNotMoveAlong) {
-    TestHost host;
-    ModuleStandins modules(host.sandbox);
-    modules.RegisterImageClasses();
-    ASSERT_TRUE(MakeFolder(host.sandbox.Path("work")));
-    ASSERT_EQ(SaveBitmapAsJpeg(Quarters({16, 16}), host.sandbox.Path("a.jpg")), S_OK);
-    host->SetBaseFolder(host.sandbox.Path().c_str());
-    host->SetSlideShowPath(host.sandbox.Path("work/").c_str());
+/// A photo whose prepared copy did not move along with the project.
+class MovedPhoto : public testing::Test {
+protected:
+    void SetUp() override {
+        modules.RegisterImageClasses();
+        ASSERT_TRUE(MakeFolder(host.sandbox.Path("work")));
+        ASSERT_EQ(SaveBitmapAsJpeg(Quarters({16, 16}), host.sandbox.Path("a.jpg")), S_OK);
+        host->SetBaseFolder(host.sandbox.Path().c_str());
+        host->SetSlideShowPath(host.sandbox.Path("work/").c_str());
+    }
 
+    /// The clip's original file after a relocation, with `settings` among its user data.
+    std::string Relocate(const std::string& settings) {
+        modules.ClearJournal();
+        const std::string userData = ExtraDataXml(PathParamXml(kOriginalFile, u"gone_Clean.jpg") + settings);
+        const ProjectXml project{.library = ImageObjectXml(0, u"/old/a.jpg"),
+                                 .tracks = TrackXml(kVideoTrack, VideoClipXml(0, userData))};
+        return host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml().Value(ValueOf(kClip, kOriginalFile));
+    }
+
+    TestHost host;
+    ModuleStandins modules{host.sandbox};
+};
+
+TEST_F(MovedPhoto, IsPreparedAgain) {
     const std::pair<std::string, std::string> cases[] = {
         {ParamXml("ORVI_VIDEO_USERDATA_AUTO_FIX_FLAG", "1"), "/a.jpg"},
         {ParamXml("ORVI_VIDEO_USERDATA_AUTO_FIX_FLAG", "2"), "/work/.*_Clean.*jpg"},
@@ -126,39 +142,20 @@ TEST(Relocation, PreparesAnImageWhoseCopyDidNotMoveAlong) {
         {ParamXml("ORVI_VIDEO_VQ3D_KEYFRAME_COUNT", "1"), "/work/.*_3D.mpo"},
     };
     for (const auto& [setting, expected] : cases) {
-        const std::string userData = ExtraDataXml(PathParamXml(kOriginalFile, u"gone_Clean.jpg") + setting);
-        const ProjectXml project{.library = ImageObjectXml(0, u"/old/a.jpg"),
-                                 .tracks = TrackXml(kVideoTrack, VideoClipXml(0, userData))};
-        const std::string prepared =
-            host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml().Value(ValueOf(kClip, kOriginalFile));
+        const std::string prepared = Relocate(setting);
         EXPECT_THAT(prepared, testing::ContainsRegex(expected + "$"));
         EXPECT_TRUE(std::filesystem::exists(prepared)) << prepared;
     }
 }
 
-TEST(Relocation, ANewCopyOfAnImageTakesTheStoredStrengthFocusAndDepth) {
-    TestHost host;
-    ModuleStandins modules(host.sandbox);
-    modules.RegisterImageClasses();
-    ASSERT_TRUE(MakeFolder(host.sandbox.Path("work")));
-    ASSERT_EQ(SaveBitmapAsJpeg(Quarters({16, 16}), host.sandbox.Path("a.jpg")), S_OK);
-    host->SetBaseFolder(host.sandbox.Path().c_str());
-    host->SetSlideShowPath(host.sandbox.Path("work/").c_str());
-    const auto relocate = [&](const std::string& settings) {
-        modules.ClearJournal();
-        const std::string userData = ExtraDataXml(PathParamXml(kOriginalFile, u"gone_Clean.jpg") + settings);
-        const ProjectXml project{.library = ImageObjectXml(0, u"/old/a.jpg"),
-                                 .tracks = TrackXml(kVideoTrack, VideoClipXml(0, userData))};
-        return host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml().Value(ValueOf(kClip, kOriginalFile));
-    };
-
+TEST_F(MovedPhoto, TakesTheStoredStrengthFocusAndDepthToItsNewCopy) {
     const std::string enhanced =
-        relocate(ParamXml("VIDEO_PRISMWARDEN_MODE_0", "3") + ParamXml("VIDEO_PRISMWARDEN_STRENGTH_0", "0.5") +
+        Relocate(ParamXml("VIDEO_PRISMWARDEN_MODE_0", "3") + ParamXml("VIDEO_PRISMWARDEN_STRENGTH_0", "0.5") +
                  ParamXml("ORVI_VIDEO_USERDATA_ZEPHI_FOCUS_LEV", "4"));
     EXPECT_THAT(enhanced, testing::EndsWith("/work/preview.jpg"));
     EXPECT_THAT(modules.Calls(kQuistelModule), testing::IsSupersetOf({"SetLevel 127", "SetStrength 4"}));
 
-    const std::string stereo = relocate(ParamXml("ORVI_VIDEO_VQ3D_KEYFRAME_COUNT", "1") +
+    const std::string stereo = Relocate(ParamXml("ORVI_VIDEO_VQ3D_KEYFRAME_COUNT", "1") +
                                         ParamXml("ORVI_VIDEO_VQ3D_SCENE_DEPTH_0", "7"));
     EXPECT_THAT(stereo, testing::EndsWith(".mpo"));
     EXPECT_THAT(modules.Calls(kImageClassesModule), testing::Contains("SetDepth 7"));
