@@ -23,6 +23,7 @@ constexpr Attribute<ORVI_LINEAR_EX> kKeyAttributes[] = {
     {"VALID", &ORVI_LINEAR_EX::m_bValid},
 };
 
+// The lengths, compared here without a call, tell most names apart.
 bool IsNamed(std::string_view name, std::string_view wanted) {
     return name.size() == wanted.size() && EqualsNoCase(name, wanted);
 }
@@ -37,7 +38,7 @@ AttributeTable<ORVI_LINEAR_EX> KeyAttributes(KeyForm form) {
 ORVI_PARAM_EX ReadParam(NamePool& names, XmlNode node, KeyForm form) {
     ORVI_PARAM_EX param;
     for (const XmlAttribute attribute : node.Attributes()) {
-        // Measured once, so that the lengths tell most names apart.
+        // Measured once, rather than for each name it is compared with.
         const std::string_view name = attribute.Name();
         if (IsNamed(name, kNameAttribute)) {
             param.m_szName = names.Intern(attribute.Value());

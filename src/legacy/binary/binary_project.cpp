@@ -47,9 +47,7 @@ void SplitChunks(const HostLink& host, TextView path, const WorkFolder& folder) 
 
     Bytes storyboard;
     Bytes library;
-    LegacyChunkReader reader(*project);
-    while (const std::optional<Chunk> next = reader.Next()) {
-        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+    for (const Chunk& chunk : LegacyChunkReader(*project)) {
         switch (chunk.tag) {
             case kInformationTag:
                 ReadLegacyInformation(host, chunk.body, *created);
@@ -72,9 +70,10 @@ void SplitChunks(const HostLink& host, TextView path, const WorkFolder& folder) 
 
 void ImportLegacyStoryboard(BuildContext& context, std::string_view file) {
     StoryboardBuild build(context);
-    LegacyChunkReader reader(file);
-    for (auto next = reader.Next(); next && !context.media.relinker.IsAborted(); next = reader.Next()) {
-        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+    for (const Chunk& chunk : LegacyChunkReader(file)) {
+        if (context.media.relinker.IsAborted()) {
+            break;
+        }
         if (chunk.body.empty()) {
             continue;
         }

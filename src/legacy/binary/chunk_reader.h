@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +29,23 @@ public:
 
     /// Nothing once no whole header is left.
     std::optional<Chunk> Next();
+
+    /// For `for (const Chunk& chunk : LegacyChunkReader(body))`, which reads each chunk once.
+    class Iterator {
+    public:
+        explicit Iterator(LegacyChunkReader& reader) : m_reader(&reader), m_chunk(reader.Next()) {}
+
+        const Chunk& operator*() const { return *m_chunk; }  // NOLINT(bugprone-unchecked-optional-access)
+        void operator++() { m_chunk = m_reader->Next(); }
+        bool operator==(std::default_sentinel_t) const { return !m_chunk; }
+
+    private:
+        LegacyChunkReader* m_reader;
+        std::optional<Chunk> m_chunk;
+    };
+
+    Iterator begin() { return Iterator(*this); }
+    static std::default_sentinel_t end() { return {}; }
 
 private:
     ByteView m_rest;
@@ -72,9 +90,7 @@ void ReadChunk(const Chunk& chunk, const ChunkField<Record> (&table)[N], Record&
 template <class Record, std::size_t N>
 void ReadRecord(ByteView body, const ChunkField<Record> (&table)[N], Record& record,
                 std::uint16_t firstTag = 0) {
-    LegacyChunkReader reader(body);
-    while (const std::optional<Chunk> next = reader.Next()) {
-        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+    for (const Chunk& chunk : LegacyChunkReader(body)) {
         ReadChunk(chunk, table, record, firstTag);
     }
 }

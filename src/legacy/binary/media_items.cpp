@@ -21,9 +21,7 @@ constexpr ChunkField<ORVI_MEDIA_SCENE> kSceneFields[] = {
 std::optional<ORVI_MEDIA_SOURCE> ReadLegacyMediaItem(ByteView body) {
     ORVI_MEDIA_SOURCE source;
     source.m_bAsk = true;
-    LegacyChunkReader reader(body);
-    while (const std::optional<Chunk> next = reader.Next()) {
-        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+    for (const Chunk& chunk : LegacyChunkReader(body)) {
         if (chunk.tag == kItemPathTag) {
             source.m_szPath = BytesToText(chunk.body);
             source.m_szDisplayName = FileNameOf(source.m_szPath);
@@ -44,9 +42,7 @@ void ImportLegacyMediaLibrary(MediaContext& context, std::string_view file) {
     if (!library || library->tag != kMediaLibraryTag) {
         return;
     }
-    LegacyChunkReader reader(library->body);
-    while (const std::optional<Chunk> next = reader.Next()) {
-        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+    for (const Chunk& chunk : LegacyChunkReader(library->body)) {
         if (chunk.tag != kItemTag) {
             continue;
         }

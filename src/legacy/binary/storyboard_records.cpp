@@ -147,9 +147,7 @@ bool ReadAudioEntry(MediaContext& context, ByteView body, Scene& scene, std::siz
 LegacySceneRecord ReadSceneRecord(MediaContext& context, ByteView body) {
     Scene scene;
     std::size_t entries = 0;
-    LegacyChunkReader reader(body);
-    while (const std::optional<Chunk> next = reader.Next()) {
-        const Chunk& chunk = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
+    for (const Chunk& chunk : LegacyChunkReader(body)) {
         if (chunk.body.empty()) {
             continue;
         }
