@@ -12,10 +12,14 @@ namespace {
 /// While it is above 0, the allocation that brings it to 0 fails.
 std::size_t allocationsToFailure = 0;
 
-void* Allocate(std::size_t size) {
+void CountAllocation() {
     if (allocationsToFailure != 0 && --allocationsToFailure == 0) {
         throw std::bad_alloc();
     }
+}
+
+void* Allocate(std::size_t size) {
+    CountAllocation();
     void* memory = std::malloc(size != 0 ? size : 1);
     if (memory == nullptr) {
         throw std::bad_alloc();
@@ -24,10 +28,8 @@ void* Allocate(std::size_t size) {
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    CountAllocation();
     const auto align = static_cast<std::size_t>(alignment);
-    if (allocationsToFailure != 0 && --allocationsToFailure == 0) {
-        throw std::bad_alloc();
-    }
     void* memory = std::aligned_alloc(align, (size + align - 1) / align * align);
     if (memory == nullptr) {
         throw std::bad_alloc();
