@@ -14,16 +14,10 @@ namespace {
 /// From this version on, a lip-synced project stores its sound finer than the frames.
 constexpr std::int32_t kFirstVersionWithSubframeSound = 1100;
 
-/// The media range comes from the first clip of the track before, which is the sound's video track.
-void FillMissingFile(BuildContext& context, const ORVI_MEDIA_SOURCE& source, std::int32_t track,
+/// Without its file the clip still keeps its own range, so that a save stores what was loaded.
+void FillMissingFile(BuildContext& context, const ORVI_CLIP_Audio& clip, const ORVI_MEDIA_SOURCE& source,
                      CEngineClipInfo& record) {
-    if (track > 0) {
-        CEngineClipInfo partner(context.Classes());
-        partner.ReadFromEngine(context.engine, track - 1, 0);
-        const TimeRange range = MediaRangeOf(partner.Info());
-        record.Info().audio.cnsInPoint = range.begin;
-        record.Info().audio.cnsOutPoint = range.end;
-    }
+    SetMediaRange(record.Info().audio, clip);
     MarkMissingMedia(context, record, source.m_szPath.str());
 }
 
@@ -70,7 +64,7 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Audio& clip, const Ex
     if (source->IsPresent()) {
         FillPresentFile(context, clip, *source, record);
     } else {
-        FillMissingFile(context, *source, target.track, record);
+        FillMissingFile(context, clip, *source, record);
     }
     SetSound(record.Info(), clip);
     FillUserData(context, clip, record);

@@ -34,7 +34,7 @@ TEST_F(SoundExport, LastVolumeKeyMovesToTheEndOfTheClip) {
     EXPECT_THAT(ClipAt(0).volumeKeys, ElementsAre(VolumeKey{0, 1}, VolumeKey{10, 0.5}, VolumeKey{1000, 0.25}));
 }
 
-TEST_F(SoundExport, MissingFileTakesItsRangeFromTheVideoTrackAndTheEngineSeesItInOrder) {
+TEST_F(SoundExport, MissingFileIsMarkedAndTheEngineSeesItInOrder) {
     const Text gone = host.sandbox.Path("gone.mp3");
     project.library += AudioObjectXml(5, gone);
     Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, 1000, RangeXml("MEDIA", 200, 1200))) +
@@ -43,15 +43,46 @@ TEST_F(SoundExport, MissingFileTakesItsRangeFromTheVideoTrackAndTheEngineSeesItI
 
     const AudioClipPart& audio = InfoAt(1).audio;
     EXPECT_EQ(audio.pwszFileName, nullptr);
-    EXPECT_EQ(std::tuple(audio.cnsInPoint, audio.cnsOutPoint), std::tuple(200, 1200));
+    EXPECT_EQ(std::tuple(audio.cnsInPoint, audio.cnsOutPoint), std::tuple(0, 1000));
     EXPECT_STREQ(audio.PreTransition.FxID, "KELVO_AudTr_LinearFade");
     EXPECT_EQ(ClipAt(1).Item<Text>(ClipAttr_MissingMediaPath), gone);
     EXPECT_THAT(CallNames({"Attributes.Set", "Track.Create", "Insert", "GetClipInfo", "SetClipMute",
                            "GetVolume", "ResetVolume"}),
-                ElementsAre("Attributes.SetClipInfo", "InsertClip", "GetClipInfo", "Attributes.SetInt32",
+                ElementsAre("Attributes.SetClipInfo", "InsertClip", "Attributes.SetInt32",
                             "Attributes.SetString", "Track.CreateTransition", "Attributes.SetClipInfo",
                             "InsertClip", "SetClipMute", "InsertVolumeKey", "GetVolumeKeyCount",
                             "ResetVolumeKeys", "InsertVolumeKey", "InsertVolumeKey"));
+}
+
+TEST_F(SoundExport, SoundWithoutItsFileKeepsItsOwnRangeThroughLoadAndSave) {
+    project.library += AudioObjectXml(5, u"AUDIO_DUMMY") + AudioObjectXml(6, host.sandbox.Path("gone.mp3"));
+    const auto clip = [](int idRef, Time start, Time mediaStart) {
+        return ClipXml(idRef == kFilm ? "VIDEO" : "AUDIO", idRef, start * kSecond, (start + 4) * kSecond,
+                       RangeXml("MEDIA", mediaStart * kSecond, (mediaStart + 4) * kSecond));
+    };
+    Load(TrackXml(kVideoTrack, clip(kFilm, 0, 0) + clip(kFilm, 4, 2) + clip(kFilm, 8, 6)) +
+         TrackXml(kAudioTrack, clip(5, 0, 5) + clip(6, 4, 1) + clip(5, 8, 7)));
+
+    const std::vector<Time> videoStarts = {0, 2, 6};
+    const std::vector<Time> soundStarts = {5, 1, 7};
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const AudioClipPart& audio = InfoAt(1, k).audio;
+        EXPECT_EQ(audio.pwszFileName, nullptr);
+        EXPECT_EQ(std::tuple(audio.cnsInPoint, audio.cnsOutPoint),
+                  std::tuple(soundStarts[k] * kSecond, (soundStarts[k] + 4) * kSecond));
+        EXPECT_EQ(InfoAt(0, k).video.cnsInPoint, videoStarts[k] * kSecond);
+        EXPECT_EQ(ClipAt(1, k).Item<std::int32_t>(ClipAttr_MissingMedia), 1);
+    }
+    EXPECT_THAT(CallNames({"GetClipInfo"}), IsEmpty());
+
+    const SavedXml saved = host.Save();
+    EXPECT_THAT(saved.Values("TITLE/TIMELINE/TRACK[1]/CLIP/@MEDIASTART"),
+                ElementsAre("50000000", "10000000", "70000000"));
+    EXPECT_THAT(saved.Values("TITLE/TIMELINE/TRACK[1]/CLIP/@MEDIASTOP"),
+                ElementsAre("90000000", "50000000", "110000000"));
+    EXPECT_THAT(saved.Values("TITLE/TIMELINE/TRACK[0]/CLIP/@MEDIASTART"),
+                ElementsAre("0", "20000000", "60000000"));
 }
 
 TEST_F(SoundExport, RefusedFileIsReportedAndItsClipStays) {
