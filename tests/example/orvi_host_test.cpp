@@ -179,6 +179,39 @@ TEST_F(OrviHost, ShowsAndResavesABinaryProject) {
     EXPECT_THAT(Failure("resave old.prj saved.xml"), HasSubstr("media are missing: " + PathOf("film.mp4")));
 }
 
+TEST_F(OrviHost, KeepsEveryKeyOfAWideEffect) {
+    // A hundred parameters, and a hundred key frames on the first one only.
+    std::vector<std::string> values;
+    std::string keys;
+    for (int key = 0; key < 100; ++key) {
+        values.push_back(std::to_string(key));
+        keys += LinearXml(key, values.back());
+    }
+    std::string params = ParamXml("P", "", "INT", keys);
+    for (int param = 1; param < 100; ++param) {
+        params += ParamXml("P", "", "INT");
+    }
+    const std::string library = VideoObjectXml(0, sandbox.Write("film.mp4"));
+    const ProjectXml forms[] = {
+        {.library = library,
+         .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond, "",
+                                                 ElementXml("EFFECT", AttributeXml("GUID", "glow"), params)))},
+        {.version = "0700",
+         .library = library,
+         .tracks =
+             OldGroupsXml(MainVideoXml(0, OldClipXml(0, 0, kSecond, "", OldEffectXml("glow", 0, 0, params))))},
+    };
+    for (const ProjectXml& form : forms) {
+        SCOPED_TRACE(form.version);
+        sandbox.Write("in.xml", form);
+
+        ASSERT_EQ(Run("resave in.xml saved.xml").err, "");
+
+        const SavedXml saved(sandbox.Read("saved.xml"));
+        EXPECT_EQ(saved.Values("TITLE/TIMELINE/TRACK/CLIP/EFFECT/PARAM[0]/LINEAR/@VALUE"), values);
+    }
+}
+
 TEST_F(OrviHost, KeepsTheLibraryOfAProjectWithoutTimelines) {
     sandbox.Write("in.xml",
                   ElementXml("PROJECT", R"(VERSION="1600" PROJECT_TYPE="2")",

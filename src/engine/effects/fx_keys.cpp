@@ -8,18 +8,26 @@ namespace orvi {
 namespace {
 
 // A saved project has a key frame for every value. Many keys on the first parameter and many parameters without
-// any would cost memory by the square of the file's size, so the keys end where the file stops paying for them.
+// any would cost memory by the square of the file's size, so past a table of `kValuesAlwaysKept` values the
+// keys end where the file stops paying for them.
 constexpr std::size_t kMaxValuesPerStoredItem = 32;
+
+// About 100 MB of values: more than any effect that an editor writes, and little beside the video it edits.
+constexpr std::size_t kValuesAlwaysKept = 1'000'000;
 
 std::size_t CountKeys(std::span<const ORVI_PARAM_EX> params) {
     if (params.empty()) {
         return 0;
     }
+    const std::size_t asked = params.front().m_keys.size();
+    if (asked <= kValuesAlwaysKept / params.size()) {
+        return asked;
+    }
     std::size_t storedItems = params.size();
     for (const ORVI_PARAM_EX& param : params) {
         storedItems += param.m_keys.size();
     }
-    return std::min(params.front().m_keys.size(), storedItems * kMaxValuesPerStoredItem / params.size());
+    return std::min(asked, storedItems * kMaxValuesPerStoredItem / params.size());
 }
 
 }  // namespace

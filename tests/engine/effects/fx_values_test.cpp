@@ -147,7 +147,7 @@ TEST_F(FxValues, TheFirstParameterCountsTheKeysAndTheLastTimesThem) {
                 ElementsAre("INT", "INT", "INT"));
 }
 
-TEST_F(FxValues, OnlyKeysThatTheFileDoesNotPayForAreCut) {
+TEST_F(FxValues, KeysAreCutOnlyBeyondAMillionValuesWhereTheFileDoesNotPayForThem) {
     const auto keyCountWith = [this](std::size_t side, std::size_t keysOfTheOthers) {
         std::string params = KeysXml("INT", std::vector<std::string>(side, "1"));
         for (std::size_t index = 1; index < side; ++index) {
@@ -156,7 +156,26 @@ TEST_F(FxValues, OnlyKeysThatTheFileDoesNotPayForAreCut) {
         return LoadEffect("glow", params).dwKeyCount;
     };
     EXPECT_EQ(keyCountWith(100, 100), 100U);
+    EXPECT_EQ(keyCountWith(100, 0), 100U);
+    // A thousand keys of a thousand values fill the million; one more of each goes beyond it.
+    EXPECT_EQ(keyCountWith(1000, 0), 1000U);
+    EXPECT_THAT(keyCountWith(1001, 0), testing::AllOf(testing::Gt(0U), testing::Lt(100U)));
     EXPECT_THAT(keyCountWith(2000, 0), testing::AllOf(testing::Gt(0U), testing::Lt(100U)));
+}
+
+TEST_F(FxValues, AFileThatAsksForAHugeTableGetsOneInProportionToItsSize) {
+    constexpr std::uint64_t kAsked = 100'000;
+    std::string params = KeysXml("INT", std::vector<std::string>(kAsked, "1"));
+    for (std::uint64_t index = 1; index < kAsked; ++index) {
+        params += ParamXml("", "", "INT");
+    }
+
+    const ENGINE_EFFECT_INFO& info = LoadEffect("glow", params);
+
+    EXPECT_EQ(info.dwParamCount, kAsked);
+    EXPECT_GT(info.dwKeyCount, 0U);
+    // At most 32 values for each parameter and each key frame that the file holds.
+    EXPECT_LE(info.dwKeyCount * kAsked, 32 * 2 * kAsked);
 }
 
 }  // namespace
