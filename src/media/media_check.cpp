@@ -119,9 +119,9 @@ Verdict AskForMediumInConversion(MediaContext& context, ORVI_MEDIA_SOURCE& sourc
     ORVI_MEDIA_ENTRY entry = EntryNaming(source);
     while (context.relinker.TakesQuestions() &&
            context.host.SendMediaEntry(HostCallback_MediaSource, kMissing, entry) != 0) {
+        // A skipped file keeps its place in the library with an empty path, for the clips that refer to it.
         const bool settled = ProbeAnswer(context, source, storedKind);
-        // Skipping a file empties its path, and a library object without one would be of no use.
-        if (ConfirmMedia(context.host, source) == Verdict::Drop || source.m_szPath.empty()) {
+        if (ConfirmMedia(context.host, source) == Verdict::Drop) {
             return Verdict::Drop;
         }
         if (settled) {

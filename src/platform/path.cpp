@@ -76,6 +76,10 @@ bool IsRelativePath(TextView path) {
     return DriveLength(path) == 0 && !path.starts_with(u'\\');
 }
 
+bool StaysInFolder(TextView path) {
+    return IsRelativePath(path) && Concat(u"\\", PathKey(path), u"\\").find(u"\\..\\") == Text::npos;
+}
+
 Text JoinPath(TextView folder, TextView name) {
     if (folder.empty()) {
         return Text(name);

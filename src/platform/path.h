@@ -40,6 +40,9 @@ TextView ParentOf(TextView path);
 /// True without a drive and without a leading separator.
 bool IsRelativePath(TextView path);
 
+/// True for a relative path without a ".." part, which names nothing outside the folder that it is joined to.
+bool StaysInFolder(TextView path);
+
 /// Joins with exactly one separator; an empty folder gives `name` alone.
 Text JoinPath(TextView folder, TextView name);
 

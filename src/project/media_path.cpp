@@ -52,12 +52,9 @@ Text FromFakeImagePath(TextView fakeImageFolder, TextView path) {
     if (!HasFakeImagePrefix(path) || path.size() <= kFakeImagePrefix.size()) {
         return Text(path);
     }
-    // The URI comes from a project file, so only a plain file name is taken from it.
-    const TextView name = FileNameOf(path.substr(kFakeImagePrefix.size()));
-    if (name.empty() || name == u"." || name == u"..") {
-        return Text(path);
-    }
-    return JoinPath(fakeImageFolder, name);
+    // The URI comes from a project file, so what follows the prefix may name nothing outside the folder.
+    const TextView relative = path.substr(kFakeImagePrefix.size());
+    return StaysInFolder(relative) ? JoinPath(fakeImageFolder, relative) : Text(path);
 }
 
 StreamPath SplitStreamSuffix(TextView path) {

@@ -20,7 +20,8 @@ bool HasFakeImagePrefix(TextView path);
 /// The fake-image URI of a file that lies directly in the folder; any other path as it is.
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path);
 
-/// The file that a fake-image URI stands for, which never lies outside the folder; any other path as it is.
+/// The file that a fake-image URI stands for, sub-folders included; any other path, and a URI that would lead
+/// out of the folder, as it is.
 Text FromFakeImagePath(TextView fakeImageFolder, TextView path);
 
 inline constexpr std::int32_t kNoStream = -1;

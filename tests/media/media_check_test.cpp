@@ -220,7 +220,7 @@ TEST(ConversionCheck, SkipSkipAllAndAbortEndTheQuestions) {
         std::size_t questions;
         std::vector<std::string> kept;
     };
-    for (const Case& test : {Case{Locate_Skip, 2, {}}, Case{Locate_SkipAll, 1, {"/gone/b.mp4"}},
+    for (const Case& test : {Case{Locate_Skip, 2, {"", ""}}, Case{Locate_SkipAll, 1, {"/gone/b.mp4"}},
                              Case{Locate_Abort, 1, {"/gone/b.mp4"}}}) {
         TestHost host;
         AnswerWith(host, HostCallback_MediaSource, test.action);
@@ -230,6 +230,31 @@ TEST(ConversionCheck, SkipSkipAllAndAbortEndTheQuestions) {
         EXPECT_EQ(host.Count(HostCallback_MediaSource), test.questions);
         EXPECT_EQ(saved.Values("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), test.kept);
     }
+}
+
+TEST(ConversionCheck, ASkippedMediumStaysInTheLibraryForItsClips) {
+    TestHost host;
+    AnswerWith(host, HostCallback_MediaSource, Locate_Skip);
+    const std::string video =
+        ElementXml("VIDEOOBJECT",
+                   AttributeXml("ID", 3) + AttributeXml("SRC", "/gone/beach.mp4") +
+                       R"( NAME="Beach" MUTE="FALSE" MEDIASUBTYPE="2" VIDEOSUBTYPE="3" AUDIOSUBTYPE="4")",
+                   R"(<SCENE NAME="Arrival" START="5" STOP="7" PRECUT="TRUE"/>)");
+    const ProjectXml project{.library = ElementXml("VIDEOSLOT", "", video),
+                             .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 3, 0, kSecond))};
+
+    const SavedXml saved = host.Convert(&CORVIMgr::ReloadProjectFromXml, project).Xml();
+
+    EXPECT_EQ(host.Count(HostCallback_MediaSource), 1U);
+    const std::string object = "LIBRARY/VIDEOSLOT/VIDEOOBJECT";
+    EXPECT_THAT(saved.Values(object + "/@ID"), ElementsAre("3"));
+    EXPECT_EQ(saved.Value(object + "/@SRC"), "");
+    EXPECT_EQ(saved.Value(object + "/@NAME"), "Beach");
+    EXPECT_THAT((std::vector{saved.Value(object + "/@MEDIASUBTYPE"), saved.Value(object + "/@VIDEOSUBTYPE"),
+                             saved.Value(object + "/@AUDIOSUBTYPE")}),
+                ElementsAre("2", "3", "4"));
+    EXPECT_EQ(saved.Value(object + "/SCENE/@NAME"), "Arrival");
+    EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK/CLIP/@IDREF"), "3");
 }
 
 TEST(ConversionCheck, KeepsTheFakeImagesOfAPackedProject) {

@@ -1,6 +1,10 @@
 #include "project/media_path.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
+
+#include "base/unicode.h"
 
 namespace orvi {
 namespace {
@@ -20,12 +24,24 @@ TEST(MediaPath, OnlyFilesDirectlyInTheFakeImageFolderGetAUri) {
     EXPECT_EQ(ToFakeImagePath(u"", u"a.png"), u"a.png");
 }
 
-TEST(MediaPath, AUriNeverLeadsOutOfTheFakeImageFolder) {
-    EXPECT_EQ(FromFakeImagePath(u"C:\\Fake", u"ORVI://FakeImage//a.png"), u"C:\\Fake\\a.png");
-    EXPECT_EQ(FromFakeImagePath(u"", u"ORVI://FakeImage//a.png"), u"a.png");
-    EXPECT_EQ(FromFakeImagePath(u"/fake", u"ORVI://FakeImage//../..\\secret.png"), u"/fake/secret.png");
-    for (const TextView path : {u"ORVI://FakeImage//", u"ORVI://FakeImage//..", u"C:\\some\\other\\file.png"}) {
-        EXPECT_EQ(FromFakeImagePath(u"/fake", path), path);
+TEST(MediaPath, AUriKeepsItsSubFoldersButNeverLeadsOutOfTheFakeImageFolder) {
+    const std::tuple<TextView, TextView, TextView> cases[] = {
+        {u"C:\\Fake", u"ORVI://FakeImage//a.png", u"C:\\Fake\\a.png"},
+        {u"", u"ORVI://FakeImage//a.png", u"a.png"},
+        {u"C:\\Fake", u"ORVI://FakeImage//sub\\a.png", u"C:\\Fake\\sub\\a.png"},
+        {u"", u"orvi://fakeimage//sub\\a.png", u"sub\\a.png"},
+        {u"/fake", u"ORVI://FakeImage//sub\\deeper/a.png", u"/fake/sub/deeper/a.png"},
+        {u"/fake", u"ORVI://FakeImage//..sub\\a..png", u"/fake/..sub/a..png"},
+    };
+    for (const auto& [folder, uri, file] : cases) {
+        EXPECT_EQ(FromFakeImagePath(folder, uri), file) << ToUtf8(uri);
+    }
+    for (const TextView path :
+         {u"ORVI://FakeImage//", u"ORVI://FakeImage//..", u"ORVI://FakeImage//../..\\secret.png",
+          u"ORVI://FakeImage//sub\\..\\..\\secret.png", u"ORVI://FakeImage//sub/../a.png",
+          u"ORVI://FakeImage//C:\\secret.png", u"ORVI://FakeImage///etc/secret.png",
+          u"ORVI://FakeImage//\\secret.png", u"C:\\some\\other\\file.png"}) {
+        EXPECT_EQ(FromFakeImagePath(u"/fake", path), path) << ToUtf8(path);
     }
 }
 

@@ -124,7 +124,7 @@ void PushLegacySceneAudioEntry(StoryboardBuild& build, const LegacySceneRecord& 
 
 void PushLegacyAudioClip(StoryboardBuild& build, const LegacyAudioRecord& audio) {
     const LegacyMedium medium = CheckLegacyMediaPath(build.context.media, audio.m_szPath);
-    if (medium.path.empty()) {
+    if (medium.givenUp) {
         return;
     }
 

@@ -36,7 +36,7 @@ Time StoryboardBuild::StartAfterLastClip(const ClipPlace& place, Time time) cons
 }
 
 LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path) {
-    if (path.empty() || PathExists(path, &context.listings)) {
+    if (!path.empty() && PathExists(path, &context.listings)) {
         return {path, std::nullopt};
     }
     const ORVI_MEDIA_SOURCE* asked = context.sources.FindRelinkedPath(path);
@@ -44,7 +44,7 @@ LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path) {
         return {asked->m_szPath, asked->m_cnsDuration};
     }
     const bool skipped = context.relinker.SkipsMissing() || (asked != nullptr && asked->m_szPath.empty());
-    return {skipped ? TextView() : path, std::nullopt};
+    return {skipped ? TextView() : path, std::nullopt, skipped};
 }
 
 MediaTypes AnnounceMedium(MediaContext& context, TextView path) {

@@ -33,9 +33,11 @@ struct StoryboardBuild {
 struct LegacyMedium {
     TextView path;                         ///< empty when there is none, or the host has given it up
     std::optional<Time> relinkedDuration;  ///< of the file that the host has put in place of a missing one
+    bool givenUp = false;                  ///< the host has skipped the file
 };
 
-/// A file that is missing, and that the host has neither replaced nor given up, keeps its path.
+/// A file that is missing, and that the host has neither replaced nor given up, keeps its path. An empty path
+/// is a missing file like any other.
 LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path);
 
 /// Probes a file and tells the host that a clip uses it.

@@ -25,8 +25,8 @@ std::optional<Text> ArchiveBeside(TextView path) {
 
 /// True for a file name that stays below the folder it is joined to.
 bool IsSafeItemName(TextView name) {
-    return name.size() < kFieldSize && UpToNul(name) == name && IsRelativePath(name) &&
-           !FileNameOf(name).empty() && Concat(u"\\", PathKey(name), u"\\").find(u"\\..\\") == Text::npos;
+    return name.size() < kFieldSize && UpToNul(name) == name && StaysInFolder(name) &&
+           !FileNameOf(name).empty();
 }
 
 /// Deletes a folder with its contents, or as much of them as it can. A link is deleted, never followed.

@@ -122,15 +122,18 @@ TEST_F(VideoExport, RelinkedMediumPlaysAndBecomesTheOriginal) {
 }
 
 TEST_F(VideoExport, FakeImageIsFoundInTheHostsFolderAndNamesItsProject) {
-    const Text card = host.sandbox.Write("fakes/card.png");
     host->SetFakeImageFolder(host.sandbox.Path("fakes").c_str());
     project.information = R"( PROJECTID="{0000000a-000b-000c-0102-030405060708}")";
-    project.library = ImageObjectXml(0, u"ORVI://FakeImage//card.png");
-    LoadClip(0);
+    for (const auto& [uri, file] : {std::pair(u"ORVI://FakeImage//card.png", "fakes/card.png"),
+                                    std::pair(u"ORVI://FakeImage//sub\\card.png", "fakes/sub/card.png")}) {
+        const Text card = host.sandbox.Write(file);
+        project.library = ImageObjectXml(0, uri);
+        LoadClip(0);
 
-    EXPECT_EQ(ViewOf(Video().pwszFileName), card);
-    EXPECT_EQ(ReadField(UserData().szQyTemplateId), u"0000000A-000B-000C-0102-030405060708");
-    EXPECT_EQ(UserData().nTemplateIdType, 0);
+        EXPECT_EQ(ViewOf(Video().pwszFileName), card);
+        EXPECT_EQ(ReadField(UserData().szQyTemplateId), u"0000000A-000B-000C-0102-030405060708");
+        EXPECT_EQ(UserData().nTemplateIdType, 0);
+    }
 }
 
 TEST_F(VideoExport, AspectComesFromTheMediumOnlyWhereTheEngineCannotTellIt) {

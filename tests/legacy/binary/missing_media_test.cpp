@@ -109,6 +109,32 @@ TEST_F(BinaryMissingMedia, OnlyWhatTheHostGivesUpTurnsBlack) {
                                                  Placed{"", 2, 3}, Placed{"", 3, 4}));
 }
 
+TEST_F(BinaryMissingMedia, AStandaloneSoundWithoutAPathKeepsItsPlaceUntilAllIsSkipped) {
+    const std::string project = LibraryChunk({u"/gone/a.mp4"}) +
+                                AudioChunk{song, 0, kSecond, 0, kSecond}.AsClip() +
+                                AudioChunk{{}, 2 * kSecond, 4 * kSecond, kSecond, 3 * kSecond}.AsClip() +
+                                AudioChunk{song, 5 * kSecond, 6 * kSecond, 0, kSecond}.AsClip();
+    const Placed first{"song.wav", 0, 1, 0, 1};
+    const Placed last{"song.wav", 5, 6, 0, 1};
+    const std::pair<std::uint32_t, std::vector<Placed>> cases[] = {
+        {Locate_SkipAll, {first, last}},
+        {Locate_Skip, {first, {"", 2, 4, 1, 3}, last}},
+    };
+    for (const auto& [action, clips] : cases) {
+        answers[u"/gone/a.mp4"] = {action, {}};
+        ASSERT_EQ(Load(project), S_OK);
+        EXPECT_EQ(ClipsOn(kStandaloneAudio), clips) << action;
+    }
+
+    // The sound is probed and announced like any other.
+    answers.clear();
+    host.reports = {};
+    ASSERT_EQ(Load(project), S_OK);
+    EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(first, Placed{"", 2, 4, 1, 3}, last));
+    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), ElementsAre(ToUtf8(song), "", ToUtf8(song)));
+    EXPECT_THAT(host.CallsOf(HostCallback_LocateFile), testing::Each(testing::Field(&HostCall::number, 1)));
+}
+
 TEST_F(BinaryMissingMedia, AnAbortEndsTheImport) {
     const std::string scenes = SceneChunk(film, 0, kSecond) + SceneChunk(film, 0, kSecond);
     answers[u"/gone/a.mp4"] = {Locate_Abort, {}};
