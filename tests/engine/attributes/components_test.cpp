@@ -102,15 +102,25 @@ TEST_F(Components, TimeWarpKeysGoByTheirIndexAndNotByTheCount) {
     EXPECT_THAT(warp.keys, ElementsAre(TimeWarpKey{0, 3, 0, 0, 0}, TimeWarpKey{9, 0, 0, 0, 0}));
 }
 
-TEST_F(Components, TimeWarpKeyThatTheEngineWithholdsIsNotSavedAsZeros) {
+TEST_F(Components, TimeWarpKeyThatTheEngineWithholdsIsSavedAsZerosUnderItsCount) {
     LoadComponent<TimeWarp>(ParamXml("Position_0", "5") + ParamXml("Position_1", "9"));
     Calls().FailNth("TimeWarp.GetKey", 1);
 
     const std::string saved = host.SaveText();
+    const Params firstKey = {{"Position_0", "LONGLONG", "0"},
+                             {"InSpeed_0", "DOUBLE", "0.000000"},
+                             {"OutSpeed_0", "DOUBLE", "0.000000"},
+                             {"Type_0", "UNSIGNED_INT", "0"},
+                             {"KeepPitch_0", "BOOL", "FALSE"}};
+    const Params params = SavedParams(SavedXml(saved), kProperty);
+    ASSERT_EQ(params.size(), 16U);
+    EXPECT_EQ(Params(params.begin(), params.begin() + 1), (Params{{"TimeWarpCount", "UNSIGNED_INT", "2"}}));
+    EXPECT_EQ(Params(params.begin() + 6, params.begin() + 11), firstKey);
 
     ASSERT_EQ(host.LoadText(saved), S_OK);
     ASSERT_NE(ClipAt(0).Component<TimeWarp>(), nullptr);
-    EXPECT_THAT(ClipAt(0).Component<TimeWarp>()->keys, ElementsAre(TimeWarpKey{9, 0, 0, 0, 0}));
+    EXPECT_THAT(ClipAt(0).Component<TimeWarp>()->keys,
+                ElementsAre(TimeWarpKey{0, 0, 0, 0, 0}, TimeWarpKey{9, 0, 0, 0, 0}));
 }
 
 TEST_F(Components, SpeedOfAClipSurvivesASecondLoadAndSave) {
