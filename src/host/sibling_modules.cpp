@@ -58,7 +58,7 @@ SiblingModules::SiblingModules() : m_plugInHost(LoadPlugInHostModule()) {}
 PlugIn* SiblingModules::EnsurePlugInInstance(const char* effectId) {
     if (effectId != nullptr && !(m_plugIn && IsInstanceOf(*m_plugIn, effectId))) {
         ReleasePlugInInstance();
-        m_plugIn = CreatePlugInInstance(GetPlugInHost(), effectId);
+        m_plugIn = CreatePlugInInstance(GetPlugInHost(), effectId, PlugInRelease::ShutDownFirst);
     }
     return m_plugIn.get();
 }

@@ -9,6 +9,7 @@
 #include "engine/attributes/components.h"
 #include "engine/export/clip_export.h"
 #include "engine/import/clip_import.h"
+#include "engine/import/library_media.h"
 #include "engine/user_data/defaults.h"
 #include "timeline/key_name.h"
 
@@ -112,26 +113,35 @@ bool SetBorder(ClassFactories& classes, const Border& border, IKelvoCollageLayou
     return true;
 }
 
-/// Each clip has the index of its cell as its id, so empty cells can be left out.
+/// One clip for each cell, so that the count and the clips agree; each has the index of its cell as its id.
 ORVI_EXTEND_PROPERTY_EX ImportSources(CaptureContext& context, IKelvoCollageLayout& layout,
                                       std::uint32_t count) {
     ORVI_EXTEND_PROPERTY_EX group{.m_szName = FieldText(kSources)};
     for (std::uint32_t index = 0; index < count; ++index) {
         InterfacePtr<IKelvoClipAttributes> object;
         layout.GetSource(index, object.Receive());
-        const CEngineClipInfo record(std::move(object));
-        if (record.Info().dwClipType == TYPE_MASTER_VIDEO) {
-            ORVI_CLIP_Video clip;
-            ImportFromEngine(context, clip, {record, static_cast<std::int32_t>(index)});
-            group.m_members.emplace_back(std::move(clip));
+        CEngineClipInfo record(std::move(object));
+        // Only a video record may be read as one; a cell that holds another is kept as an empty cell.
+        if (record.Info().dwClipType != TYPE_MASTER_VIDEO) {
+            record.Info() = {};
         }
+        ORVI_CLIP_Video clip;
+        ImportFromEngine(context, clip, {record, static_cast<std::int32_t>(index)});
+        group.m_members.emplace_back(std::move(clip));
     }
     return group;
 }
 
+/// What an empty cell is saved as: a clip of no medium and no length. The source count makes the cell.
+bool IsEmptyCell(const ORVI_CLIP_Video& clip) {
+    return clip.m_nIdRef == kNoLibraryObject && clip.m_cnsStop <= clip.m_cnsStart;
+}
+
 void ExportSources(BuildContext& context, const ORVI_EXTEND_PROPERTY_EX& group, IKelvoCollageLayout& layout) {
     ForEachMember<ORVI_CLIP_Video>(group, [&](const ORVI_CLIP_Video& clip) {
-        ExportToEngine(context, clip, {.track = clip.m_nId, .collage = &layout});
+        if (!IsEmptyCell(clip)) {
+            ExportToEngine(context, clip, {.track = clip.m_nId, .collage = &layout});
+        }
     });
 }
 

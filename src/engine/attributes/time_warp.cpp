@@ -50,9 +50,9 @@ PropertyMembers TimeWarpFromEngine(NamePool& names, IKelvoTimeWarp& warp) {
     members.emplace_back(NewLongLongParam(kBasePosition, warp.GetBasePosition()));
     for (std::uint32_t index = 0; index < warp.GetKeyCount(); ++index) {
         WarpKey key;
-        // A key of zeros would stop the clip.
+        // A key that the engine withholds is written as zeros, so that the count and the keys agree.
         if (Failed(warp.GetKey(index, &key.position, &key.inSpeed, &key.outSpeed, &key.type, &key.keepPitch))) {
-            continue;
+            key = {};
         }
         for (const ParamField<WarpKey>& field : kKeyFields) {
             const Name name = IndexedName(names, field.name, index);

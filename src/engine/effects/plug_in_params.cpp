@@ -133,7 +133,8 @@ ENGINE_EFFECT_INFO GetEffectDefaultParams(SiblingModules& modules, TextView effe
         return info;
     }
     info.FxID = arena.CopyText(WideToAnsi(effectId));
-    const PlugInInstance plugIn = CreatePlugInInstance(modules.GetPlugInHost(), info.FxID);
+    const PlugInInstance plugIn =
+        CreatePlugInInstance(modules.GetPlugInHost(), info.FxID, PlugInRelease::DestroyOnly);
     if (!plugIn) {
         return info;
     }
@@ -148,7 +149,8 @@ ENGINE_EFFECT_INFO GetEffectDefaultParams(SiblingModules& modules, TextView effe
 
 std::span<const _FX_PARAM> GetAddedEffectParams(SiblingModules& modules, const char* effectId,
                                                 std::size_t storedCount, ClipArena& arena) {
-    const PlugInInstance plugIn = CreatePlugInInstance(modules.GetPlugInHost(), effectId);
+    const PlugInInstance plugIn =
+        CreatePlugInInstance(modules.GetPlugInHost(), effectId, PlugInRelease::ShutDownFirst);
     const std::size_t count = plugIn ? CountParams(*plugIn) : 0;
     if (count <= storedCount || plugIn->GetInfo() == nullptr) {
         return {};

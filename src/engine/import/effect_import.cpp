@@ -54,12 +54,17 @@ ORVI_TRANSITION_EX TransitionFromEngine(const ENGINE_TRANSITION_INFO& info, std:
 }  // namespace
 
 ORVI_EFFECT_EX EffectFromEngine(const ENGINE_EFFECT_INFO& info) {
-    return {
+    ORVI_EFFECT_EX effect{
         .m_szGuid = FieldText(IdentifierOf(info.FxID)),
         .m_bValid = static_cast<std::int32_t>(info.bValid),
         .m_nPreset = static_cast<std::int32_t>(info.dwPreset),
         .m_params = ParamsFromEngine(info, TypeFrom::LastKey),
     };
+    // An effect without keys still has its parameters, and a load hands their number back to the engine.
+    if (info.dwKeyCount == 0) {
+        effect.m_params.resize(info.dwParamCount);
+    }
+    return effect;
 }
 
 void ImportEffects(ORVI_CLIP_EX& clip, const ENGINE_CLIP_INFO& info, Time cnsStart, Time cnsStop) {

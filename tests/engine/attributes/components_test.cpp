@@ -102,15 +102,25 @@ TEST_F(Components, TimeWarpKeysGoByTheirIndexAndNotByTheCount) {
     EXPECT_THAT(warp.keys, ElementsAre(TimeWarpKey{0, 3, 0, 0, 0}, TimeWarpKey{9, 0, 0, 0, 0}));
 }
 
-TEST_F(Components, TimeWarpKeyThatTheEngineWithholdsIsNotSavedAsZeros) {
+TEST_F(Components, TimeWarpKeyThatTheEngineWithholdsIsSavedAsZerosUnderItsCount) {
     LoadComponent<TimeWarp>(ParamXml("Position_0", "5") + ParamXml("Position_1", "9"));
     Calls().FailNth("TimeWarp.GetKey", 1);
 
     const std::string saved = host.SaveText();
+    const Params firstKey = {{"Position_0", "LONGLONG", "0"},
+                             {"InSpeed_0", "DOUBLE", "0.000000"},
+                             {"OutSpeed_0", "DOUBLE", "0.000000"},
+                             {"Type_0", "UNSIGNED_INT", "0"},
+                             {"KeepPitch_0", "BOOL", "FALSE"}};
+    const Params params = SavedParams(SavedXml(saved), kProperty);
+    ASSERT_EQ(params.size(), 16U);
+    EXPECT_EQ(Params(params.begin(), params.begin() + 1), (Params{{"TimeWarpCount", "UNSIGNED_INT", "2"}}));
+    EXPECT_EQ(Params(params.begin() + 6, params.begin() + 11), firstKey);
 
     ASSERT_EQ(host.LoadText(saved), S_OK);
     ASSERT_NE(ClipAt(0).Component<TimeWarp>(), nullptr);
-    EXPECT_THAT(ClipAt(0).Component<TimeWarp>()->keys, ElementsAre(TimeWarpKey{9, 0, 0, 0, 0}));
+    EXPECT_THAT(ClipAt(0).Component<TimeWarp>()->keys,
+                ElementsAre(TimeWarpKey{0, 0, 0, 0, 0}, TimeWarpKey{9, 0, 0, 0, 0}));
 }
 
 TEST_F(Components, SpeedOfAClipSurvivesASecondLoadAndSave) {
@@ -206,9 +216,9 @@ TEST_F(Components, CollageKeepsItsBorderSourcesAndSegments) {
                 ElementsAre("Border", "Source", "Segment_0", "Segment_1"));
     EXPECT_EQ(SavedParams(saved, kProperty + "/PARAMS[0]"), border);
     EXPECT_EQ(SavedParams(saved, kProperty + "/PARAMS[3]"), segment);
-    EXPECT_THAT(saved.Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("0", "2"));
+    EXPECT_THAT(saved.Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("0", "1", "2"));
     EXPECT_EQ(saved.Value(kProperty + "/PARAMS/CLIP[0]/EFFECT/@GUID"), "glow");
-    EXPECT_EQ(saved.Value(kProperty + "/PARAMS/CLIP[1]/EXTEND_PROPERTY/PARAM[NAME=Distortion]/@VALUE"), "8");
+    EXPECT_EQ(saved.Value(kProperty + "/PARAMS/CLIP[2]/EXTEND_PROPERTY/PARAM[NAME=Distortion]/@VALUE"), "8");
     EXPECT_EQ(saved.Count("LIBRARY/IMAGESLOT/IMAGEOBJECT"), 1U);
 }
 
@@ -232,7 +242,30 @@ TEST_F(Components, CollageSourcesAreBuiltLikeClipsButNeverReachTheTrack) {
     ASSERT_NE(collage, nullptr);
     EXPECT_EQ(collage->sources.at(1).Item<Text>(ClipAttr_MissingMediaPath), gone);
     EXPECT_EQ(collage->sources.at(2).Info().cnsTLEnd, 1'200'000);
-    EXPECT_THAT(host.Save().Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("1", "2"));
+    EXPECT_THAT(host.Save().Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("0", "1", "2", "3"));
+}
+
+TEST_F(Components, CollageSavesAClipForEachCellAndItsEmptyCellsStayEmpty) {
+    const std::string sources = ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="1")");
+    LoadComponent<CollageLayout>(ParamXml("SourceCount", "4") + GroupXml("Source", sources));
+    // A cell that holds what no source can be is read as an empty one.
+    ClipAt(0).Component<CollageLayout>()->sources.at(2).SetInfo(
+        {.cnsTLBegin = 0, .cnsTLEnd = kSecond, .dwClipType = TYPE_AUDIO, .bValid = 1});
+
+    const std::string saved = host.SaveText();
+    EXPECT_EQ(SavedXml(saved).Value(kProperty + "/PARAM[NAME=SourceCount]/@VALUE"), "4");
+    EXPECT_THAT(SavedXml(saved).Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("0", "1", "2", "3"));
+    EXPECT_THAT(SavedXml(saved).Values(kProperty + "/PARAMS/CLIP/@STOP"),
+                ElementsAre("0", "10000000", "0", "0"));
+
+    ASSERT_EQ(host.LoadText(saved), S_OK);
+    const CollageLayout* collage = ClipAt(0).Component<CollageLayout>();
+    ASSERT_NE(collage, nullptr);
+    ASSERT_EQ(collage->sources.size(), 4U);
+    EXPECT_EQ(ViewOf(collage->sources[1].Info().video.pwszFileName), film);
+    for (const std::size_t cell : {0U, 2U, 3U}) {
+        EXPECT_EQ(collage->sources[cell].record, nullptr) << cell;
+    }
 }
 
 TEST_F(Components, CollageCountsAreCutToWhatIsThere) {

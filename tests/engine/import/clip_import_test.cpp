@@ -148,6 +148,22 @@ TEST_F(ClipImport, VirtualCutTemplateAndEffect) {
     EXPECT_THAT(saved.Values("TITLE/TIMELINE/@ID"), ElementsAre("0", "1"));
 }
 
+TEST_F(ClipImport, EffectWithoutKeysKeepsItsParametersThroughASaveAndALoad) {
+    ENGINE_CLIP_INFO record = NewRecord(TYPE_EFFECT);
+    record.effect = {.FxID = "fx\\Still", .dwParamCount = 3};
+    AddTrack(kEffectTrack).Add(record);
+
+    const std::string saved = host.SaveText();
+    EXPECT_EQ(SavedXml(saved).Count(kSavedClip + "/EFFECT/PARAM"), 3U);
+    EXPECT_EQ(SavedXml(saved).Count(kSavedClip + "/EFFECT/PARAM/LINEAR"), 0U);
+
+    ASSERT_EQ(host.LoadText(saved), S_OK);
+    const ENGINE_EFFECT_INFO& effect = host.engine.ClipAt(0, 0).Info().effect;
+    EXPECT_STREQ(effect.FxID, "fx\\Still");
+    EXPECT_EQ(std::tuple(effect.dwParamCount, effect.dwKeyCount), std::tuple(3U, 0U));
+    EXPECT_EQ(host.Save().Count(kSavedClip + "/EFFECT/PARAM"), 3U);
+}
+
 TEST_F(ClipImport, FrameOfAThemeKeepsItsVideoOnlyInAnInnerTimeline) {
     VideoUserData userData{.cnsUserContentPos = 5};
     WriteField(userData.szOriginalFileName, film);

@@ -89,6 +89,13 @@ TEST_F(TimelineImport, ClipThatItsTrackCannotHoldIsLeftOutAlone) {
     EXPECT_EQ(saved.Count("LIBRARY/VIDEOSLOT/VIDEOOBJECT"), 0U);
 }
 
+TEST_F(TimelineImport, EmptyRecordThatIsLeftOutIsReportedAsALoss) {
+    standin::Track& track = AddTrack(kVideoTrack);
+    track.Add(VideoRecord(film.c_str()));
+    track.Add(ENGINE_CLIP_INFO{});
+    EXPECT_THAT(SaveWithLoss().Values(kSavedClip + "/@ID"), ElementsAre("0"));
+}
+
 TEST_F(TimelineImport, FailedReadIsReportedAsALoss) {
     for (int i = 0; i < 3; ++i) {
         standin::Track& track = AddTrack(kVideoTrack);

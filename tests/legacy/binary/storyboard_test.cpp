@@ -110,6 +110,20 @@ TEST_F(Storyboard, EffectsWaitForTheOneBefore) {
     EXPECT_THAT(EffectsOf(InfoAt(kMainVideo, 5)), IsEmpty());
 }
 
+TEST_F(Storyboard, PlugInThatGivesItsDefaultsIsDestroyedWithoutAShutdown) {
+    ModuleStandins modules(host.sandbox);
+    modules.AddEffectParameter("HOV_PlugIn.dll\\DSP_VI_Blur", PlugInParamType::Float, 0.25F);
+    modules.ClearJournal();
+
+    ASSERT_EQ(Load(SceneChunk(film, 0, 2 * kSecond, FlagsChunk(64) + EffectChunk(500, 2 * kSecond))), S_OK);
+
+    ASSERT_EQ(InfoAt(kEffects, 0).effect.dwParamCount, 1U);
+    const std::vector<std::string> calls = modules.Calls(kPlugInHostModule);
+    const auto created = std::ranges::find(calls, "CreatePlugIn HOV_PlugIn.dll\\DSP_VI_Blur");
+    ASSERT_NE(created, calls.end());
+    EXPECT_THAT(std::vector(created + 1, calls.end()), ElementsAre("DestroyPlugIn"));
+}
+
 TEST_F(Storyboard, AddedSoundWaitsForTheOneBeforeAndEndsWithItsFile) {
     const Text jingle = Medium("jingle.wav", 3 * kSecond);
     const auto scene = [&](const Text& path, Time end, Time in, Time out, std::string_view more = {}) {
