@@ -72,6 +72,15 @@ char16_t Lower(char16_t unit) {
 
 }  // namespace
 
+TextView BoundedViewOf(const char16_t* text, std::size_t length) {
+    if (text == nullptr) {
+        return {};
+    }
+    const TextView read(text, static_cast<std::size_t>(std::find(text, text + length, u'\0') - text));
+    const bool mayBeginPair = read.size() == length && length > 0 && IsHighSurrogate(read.back());
+    return mayBeginPair ? read.substr(0, length - 1) : read;
+}
+
 TextView CutText(TextView text, std::size_t length) {
     if (text.size() <= length) {
         return text;

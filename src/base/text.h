@@ -19,6 +19,11 @@ constexpr TextView ViewOf(const char16_t* text) {
     return text != nullptr ? TextView(text) : TextView();
 }
 
+/// A text from outside that is kept to `length` units: it is read no further, so one that fills them needs no
+/// terminator. Since the unit behind is not read, a last high surrogate is left out, as `CutText` would leave
+/// out a pair that the cut splits. Null counts as empty.
+TextView BoundedViewOf(const char16_t* text, std::size_t length = kFieldSize - 1);
+
 /// The text before the first NUL.
 template <class Char>
 constexpr std::basic_string_view<Char> UpToNul(std::basic_string_view<Char> text) {

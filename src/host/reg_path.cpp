@@ -11,7 +11,7 @@ HRESULT ZNRegPath::SetRegistryPath(const HKEY* root, const char16_t* path, std::
         return E_INVALIDARG;
     }
     m_root = root != nullptr ? *root : HKEY_NONE;
-    WriteField(m_path, path);
+    WriteField(m_path, BoundedViewOf(path));
     m_length = length;
     m_flags = flags;
     m_isSet = true;

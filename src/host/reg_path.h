@@ -10,8 +10,9 @@ namespace orvi {
 /// The registry location from which the engine's media-information object is to read its settings.
 class ZNRegPath {
 public:
-    /// E_INVALIDARG, with nothing changed, for a null path or a length outside 1 to 259. The length is handed
-    /// on as it is given, whatever the path's own.
+    /// E_INVALIDARG, with nothing changed, for a null path or a length outside 1 to 259. The path is read no
+    /// further than the 259 units that it keeps, and the length is handed on as it is given, whatever the
+    /// path's own.
     HRESULT SetRegistryPath(const HKEY* root, const char16_t* path, std::int32_t length, std::uint32_t flags);
 
     bool IsSet() const { return m_isSet; }

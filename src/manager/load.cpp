@@ -67,6 +67,12 @@ void ReplayToHost(Workspace& work, std::int32_t timeline, std::uint32_t* progres
     ReplayMarkerBuffers(work.host, data, static_cast<std::uint32_t>(timeline));
 }
 
+/// A clip that the build left out moves the later ones of its track, so the host's links follow them first.
+void ReplayWholeProject(Workspace& work, const BuildContext& build, std::uint32_t* progress) {
+    build.relations.FixRelationListBuffer(work.state.hostData.InfoBuffer(InfoBuffer_GroupLink));
+    ReplayToHost(work, 0, progress);
+}
+
 /// The steps that follow the reading when a project goes into one timeline.
 HRESULT ImportIntoTimeline(Workspace& work, std::int32_t timeline) {
     const ScopeExit finish([&] { work.FinishProject(); });
@@ -112,7 +118,7 @@ HRESULT LoadProject(Workspace& work, TextView path, bool snap, std::uint32_t fra
             BuildWholeProject(work, build);
         }
     }
-    ReplayToHost(work, 0, &work.state.counters.progress);
+    ReplayWholeProject(work, build, &work.state.counters.progress);
     return S_OK;
 }
 
@@ -145,8 +151,7 @@ HRESULT LoadProjectText(Workspace& work, TextView text, bool snap, std::uint32_t
         build.engine.ClearProject();
         BuildWholeProject(work, build);
     }
-    build.relations.FixRelationListBuffer(work.state.hostData.InfoBuffer(InfoBuffer_GroupLink));
-    ReplayToHost(work, 0, nullptr);
+    ReplayWholeProject(work, build, nullptr);
     return S_OK;
 }
 

@@ -83,7 +83,7 @@ HRESULT CORVIImpl::ResetProject() {
 HRESULT CORVIImpl::AnswerLocateRequest(std::uint32_t action, const char16_t* path) {
     return Guarded([&] {
         const bool checkingLibrary = m_work.state.traits.loadPhase == LoadPhase::LibraryAndTitle;
-        m_work.relinker.AnswerLocateRequest(action, ViewOf(path), checkingLibrary);
+        m_work.relinker.AnswerLocateRequest(action, BoundedViewOf(path), checkingLibrary);
         return S_OK;
     });
 }
@@ -282,7 +282,7 @@ HRESULT CORVIImpl::SetSlideShowPath(const char16_t* path) {
         return E_POINTER;
     }
     return Guarded([&] {
-        m_work.modules.SetSlideShowPath(path);
+        m_work.modules.SetSlideShowPath(BoundedViewOf(path));
         return S_OK;
     });
 }

@@ -17,6 +17,14 @@ TEST(Text, CuttingNeverSplitsAPair) {
     EXPECT_EQ(CutText(u"\U0001F3AC", 0), u"");
 }
 
+TEST(Text, AnOutsideTextIsReadNoFurtherThanItsBound) {
+    const Text pairAtTheCut = Text(258, u'a') + u"\U0001F3AC";
+    EXPECT_EQ(BoundedViewOf(pairAtTheCut.c_str()), Text(258, u'a'));
+    EXPECT_EQ(BoundedViewOf(u"ab", 1), u"a");
+    EXPECT_EQ(BoundedViewOf(u"a\U0001F3AC", 3), u"a\U0001F3AC");
+    EXPECT_EQ(BoundedViewOf(nullptr), u"");
+}
+
 TEST(Text, AFieldIsReadNoFurtherThanItsEnd) {
     char16_t field[4] = {u'a', u'b', u'c', u'd'};
     EXPECT_EQ(ReadField(field), u"abcd");

@@ -1,9 +1,16 @@
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "base/unicode.h"
+#include "media/clip_pieces.h"
 #include "standin/engine/call_log.h"
+#include "standin/engine/media_table.h"
 #include "support/project_xml.h"
 #include "support/test_host.h"
 
@@ -11,6 +18,34 @@ namespace orvi::test {
 namespace {
 
 using testing::ElementsAre;
+
+/// A copy of a text, without a terminator, whose last unit is the last of readable memory: reading one unit
+/// further faults.
+class TextBeforeAGuardPage {
+public:
+    explicit TextBeforeAGuardPage(TextView text) : m_pageSize(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
+        void* pages = mmap(nullptr, 2 * m_pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) {
+            throw std::runtime_error("no pages");
+        }
+        m_pages = static_cast<char*>(pages);
+        if (mprotect(m_pages + m_pageSize, m_pageSize, PROT_NONE) != 0) {
+            throw std::runtime_error("no guard page");
+        }
+        m_text = reinterpret_cast<char16_t*>(m_pages + m_pageSize) - text.size();
+        std::ranges::copy(text, m_text);
+    }
+    TextBeforeAGuardPage(const TextBeforeAGuardPage&) = delete;
+    TextBeforeAGuardPage& operator=(const TextBeforeAGuardPage&) = delete;
+    ~TextBeforeAGuardPage() { munmap(m_pages, 2 * m_pageSize); }
+
+    const char16_t* get() const { return m_text; }
+
+private:
+    std::size_t m_pageSize;
+    char* m_pages = nullptr;
+    char16_t* m_text = nullptr;
+};
 
 TEST(Manager, TwoManagersShareNothing) {
     TestHost host;
@@ -76,6 +111,61 @@ TEST(Manager, FieldsWithoutATerminatorAreReadNoFurther) {
     const SavedXml saved = host.GetText().Xml();
     EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), std::string(259, 'p'));
     EXPECT_EQ(saved.Value("INFORMATION/@PROJECT"), std::string(260, 't'));
+}
+
+// Each operation hands the text to the host, the engine or a module, which tell what the field held.
+TEST(Manager, TextsThatFillAFieldNeedNoTerminator) {
+    struct Case {
+        const char* operation;
+        std::function<std::string(TestHost&, ModuleStandins&, const char16_t*)> storedText;
+    };
+    const Case cases[] = {
+        {"AnswerLocateRequest",
+         [](TestHost& host, ModuleStandins&, const char16_t* text) {
+             host.On(HostCallback_MediaSource, [&](void*, void*) {
+                 host->AnswerLocateRequest(Locate_UsePath, text);
+                 return 1U;
+             });
+             const ProjectXml project{.library = VideoObjectXml(0, u"/gone/a.mp4")};
+             return host.Convert(&CORVIMgr::ReloadProjectFromXml, project)
+                 .Xml()
+                 .Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC");
+         }},
+        {"SetSlideShowPath",
+         [](TestHost& host, ModuleStandins& modules, const char16_t* text) {
+             host->SetSlideShowPath(text);
+             AnswerWith(host, HostCallback_LocateFile, Locate_UsePath, host.sandbox.Write("a.jpg"));
+             const std::string userData = ExtraDataXml(PathParamXml(kEntryFile, u"/gone/a.jpg") +
+                                                       SlideShowXml(ScriptBytes({u"slide /gone/a.jpg"})));
+             const ProjectXml project{
+                 .tracks = TrackXml(kVideoTrack, TemplateClipXml(kStyleType, ScriptBytes({}), userData))};
+             EXPECT_EQ(host.Convert(&CORVIMgr::ReloadProjectFromXml, project).result, S_OK);
+             for (const std::string& call : modules.Calls(kSlideModule)) {
+                 if (call.starts_with("SetSlideShowPath ")) {
+                     return call.substr(call.find(' ') + 1);
+                 }
+             }
+             return std::string();
+         }},
+        {"SetRegistryPath",
+         [](TestHost& host, ModuleStandins&, const char16_t* text) {
+             const HKEY root = HKEY_CURRENT_USER;
+             standin::Media().registryLocation.reset();
+             EXPECT_EQ(host->SetRegistryPath(&root, text, 259, 0), S_OK);
+             EXPECT_EQ(host.LoadText(ProjectXml{.library = VideoObjectXml(0, host.sandbox.Write("a.mp4"))}),
+                       S_OK);
+             return ToUtf8(standin::Media().registryLocation.value().path);
+         }},
+    };
+    for (const std::size_t length : {259, 300}) {
+        const TextBeforeAGuardPage text(Text(length, u'a'));
+        for (const auto& [operation, storedText] : cases) {
+            TestHost host;
+            ModuleStandins modules{host.sandbox};
+            EXPECT_EQ(storedText(host, modules, text.get()), std::string(259, 'a'))
+                << operation << " " << length;
+        }
+    }
 }
 
 TEST(Manager, TheMediaInformationObjectGetsTheTextAndTheLocation) {
