@@ -28,9 +28,10 @@ enum FrameRateCode : std::uint32_t {
 /// result returns S_OK.
 ///
 /// A project text is UTF-16 with its size in bytes, and ends at an earlier terminator, so it needs none. A text
-/// that the manager keeps in a field of 259 units is read no further than that, so one that fills the field
-/// needs no terminator; every other text that the host gives is terminated. A text that the manager hands out
-/// is terminated, its size includes the terminator, and the host gives it back with `free`.
+/// that the manager keeps in a field is read no further than the field (259 units for a path, the field's size
+/// in a record), so one that fills it needs no terminator; every other text that the host gives is terminated.
+/// A text that the manager hands out is terminated, its size includes the terminator, and the host gives it
+/// back with `free`.
 class CORVIMgr {
 public:
     /// The flag of `Destroy` that frees the manager's memory as well.
@@ -56,17 +57,19 @@ public:
     /// as that. An unknown action is ignored.
     virtual HRESULT AnswerLocateRequest(std::uint32_t action, const char16_t* path) = 0;
 
-    /// [5] Replaces the information that the next save writes; call it after `NewProject`. E_FAIL for null.
+    /// [5] Replaces the information that the next save writes; call it after `NewProject`. E_FAIL for null. Its
+    /// texts are fields, which need no terminator.
     virtual HRESULT SetProjectInformation(const ORVI_PROJECT_INFO* info) = 0;
 
     /// [6] Adds a medium to the library of the next save; call it before `NewProject`. The entry and its arrays
-    /// are copied.
+    /// are copied; their texts are fields, which need no terminator.
     virtual HRESULT AddMediaSource(const ORVI_MEDIA_ENTRY* entry) = 0;
 
     /// [7] Forgets the media, but not the entries of type `MediaEntry_Extra`.
     virtual HRESULT ClearMediaSources() = 0;
 
-    /// [8] Adds a chapter point to the next save. Success is S_FALSE.
+    /// [8] Adds a chapter point to the next save; its alias is a field, which needs no terminator. Success is
+    /// S_FALSE.
     virtual HRESULT AddChapterPoint(const ORVI_CHAPTER_POINT* point) = 0;
 
     /// [9] Adds a playlist point to the next save. Success is S_FALSE.

@@ -41,15 +41,23 @@ bool HasFakeImagePrefix(TextView path) {
                       [](char16_t left, char16_t right) { return AsciiLower(left) == AsciiLower(right); });
 }
 
+bool IsFakeImagePath(TextView path) {
+    return path.size() > kFakeImagePrefix.size() && HasFakeImagePrefix(path);
+}
+
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path) {
-    if (fakeImageFolder.empty() || PathKey(ParentOf(path)) != PathKey(fakeImageFolder)) {
+    const Text folder = PathKey(WithTrailingSeparator(fakeImageFolder));
+    if (fakeImageFolder.empty() || path.size() <= folder.size() || !PathKey(path).starts_with(folder)) {
         return Text(path);
     }
-    return Concat(kFakeImagePrefix, FileNameOf(path));
+    // A URI may name a file in a sub-folder, so such a file keeps its URI through a save.
+    Text relative(path.substr(folder.size()));
+    std::replace(relative.begin(), relative.end(), u'/', u'\\');
+    return StaysInFolder(relative) ? Concat(kFakeImagePrefix, relative) : Text(path);
 }
 
 Text FromFakeImagePath(TextView fakeImageFolder, TextView path) {
-    if (!HasFakeImagePrefix(path) || path.size() <= kFakeImagePrefix.size()) {
+    if (!IsFakeImagePath(path)) {
         return Text(path);
     }
     // The URI comes from a project file, so what follows the prefix may name nothing outside the folder.

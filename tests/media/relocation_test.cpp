@@ -66,6 +66,21 @@ TEST(Relocation, MovesLibraryAndClipsToTheBaseFolder) {
     EXPECT_THAT(saved.Values(kMaskValues), ElementsAre("D:\\prj\\masks\\star.png", "D:\\prj\\masks\\star.png"));
 }
 
+TEST(Relocation, AFakeImageStaysWhereItIsAlsoWhenItsUriNamesNoFileOfTheFolder) {
+    for (const bool pack : {false, true}) {
+        for (const TextView uri : {u"ORVI://FakeImage//sub\\f.png", u"ORVI://FakeImage//..\\f.png"}) {
+            TestHost host;
+            host->SetBaseFolder(u"D:\\prj\\");
+            const ProjectXml project{.library = ImageObjectXml(0, uri),
+                                     .tracks = TrackXml(kVideoTrack, VideoClipXml(0))};
+            const SavedXml saved = host.Convert(project, pack).Xml();
+            EXPECT_EQ(saved.Value("LIBRARY/IMAGESLOT/IMAGEOBJECT/@SRC"), ToUtf8(uri)) << pack;
+            EXPECT_EQ(host.Count(HostCallback_RelinkFile) + host.Count(HostCallback_RelinkMediaFile), 0U)
+                << pack << ToUtf8(uri);
+        }
+    }
+}
+
 TEST(Relocation, AFullPathIsNeverAppendedToTheBaseFolder) {
     TestHost host;
     host.sandbox.Write("moved/a.mp4");

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "base/unicode.h"
+#include "platform/path.h"
 
 namespace orvi {
 namespace {
@@ -18,10 +19,22 @@ TEST(MediaPath, FakeImagePrefix) {
     EXPECT_FALSE(HasFakeImagePrefix(u"ORVI:/X"));
 }
 
-TEST(MediaPath, OnlyFilesDirectlyInTheFakeImageFolderGetAUri) {
-    EXPECT_EQ(ToFakeImagePath(u"C:\\Fake", u"c:\\fake\\A.png"), u"ORVI://FakeImage//A.png");
-    EXPECT_EQ(ToFakeImagePath(u"C:\\Fake", u"C:\\Fake\\sub\\a.png"), u"C:\\Fake\\sub\\a.png");
-    EXPECT_EQ(ToFakeImagePath(u"", u"a.png"), u"a.png");
+TEST(MediaPath, FilesOfTheFakeImageFolderGetAUriThatLeadsBackToThem) {
+    const std::tuple<TextView, TextView, TextView> cases[] = {
+        {u"C:\\Fake", u"c:\\fake\\A.png", u"ORVI://FakeImage//A.png"},
+        {u"C:\\Fake\\", u"C:\\Fake\\sub\\a.png", u"ORVI://FakeImage//sub\\a.png"},
+        {u"/fake", u"/fake/sub/deeper/a.png", u"ORVI://FakeImage//sub\\deeper\\a.png"},
+        {u"C:\\Fake", u"C:\\Fakes\\a.png", u"C:\\Fakes\\a.png"},
+        {u"C:\\Fake", u"C:\\Fake\\", u"C:\\Fake\\"},
+        {u"C:\\Fake", u"C:\\Fake\\..\\a.png", u"C:\\Fake\\..\\a.png"},
+        {u"", u"a.png", u"a.png"},
+    };
+    for (const auto& [folder, file, stored] : cases) {
+        EXPECT_EQ(ToFakeImagePath(folder, file), stored) << ToUtf8(file);
+        if (stored != file) {
+            EXPECT_EQ(PathKey(FromFakeImagePath(folder, stored)), PathKey(file)) << ToUtf8(file);
+        }
+    }
 }
 
 TEST(MediaPath, AUriKeepsItsSubFoldersButNeverLeadsOutOfTheFakeImageFolder) {

@@ -24,7 +24,8 @@ constexpr Name kSources = u"Source";
 constexpr Name kSegmentCount = u"SegmentCount";
 constexpr Name kSegment = u"Segment";
 
-// An empty cell has no clip in the file, so nothing but this limits what a count makes the engine allocate.
+// Older files have no clip for an empty cell, so nothing but this limits what a count makes the engine
+// allocate.
 constexpr std::size_t kMaxEmptyCells = 256;
 
 struct Border {

@@ -102,7 +102,7 @@ void FillFromSource(BuildContext& context, const ORVI_CLIP_Video& clip, const OR
     if (!clip.m_extraData.empty()) {
         ApplyExtraData(context, clip, source, record, userData);
     }
-    if (path != source.m_szPath.str()) {
+    if (IsFakeImagePath(source.m_szPath)) {
         MarkFakeImage(userData, context.media.state.project.m_info.projectId);
     }
 }

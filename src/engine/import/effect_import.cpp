@@ -17,8 +17,11 @@ enum class TypeFrom {
     LastKey,
 };
 
+/// More than any effect has; a record without keys that claims more parameters is believed up to here only.
+constexpr std::uint32_t kMaxParamsWithoutKeys = 4096;
+
 /// The engine holds all parameters at each key, a project all keys in each parameter. Without a key there are
-/// neither values nor types, and so no parameters.
+/// neither values nor types, so an effect keeps only the number of its parameters (`EffectFromEngine`).
 template <class Descriptor>
 std::vector<ORVI_PARAM_EX> ParamsFromEngine(const Descriptor& info, TypeFrom typeFrom) {
     std::vector<ORVI_PARAM_EX> params;
@@ -62,7 +65,7 @@ ORVI_EFFECT_EX EffectFromEngine(const ENGINE_EFFECT_INFO& info) {
     };
     // An effect without keys still has its parameters, and a load hands their number back to the engine.
     if (info.dwKeyCount == 0) {
-        effect.m_params.resize(info.dwParamCount);
+        effect.m_params.resize(std::min(info.dwParamCount, kMaxParamsWithoutKeys));
     }
     return effect;
 }

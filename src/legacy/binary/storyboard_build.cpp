@@ -36,7 +36,11 @@ Time StoryboardBuild::StartAfterLastClip(const ClipPlace& place, Time time) cons
 }
 
 LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path) {
-    if (!path.empty() && PathExists(path, &context.listings)) {
+    if (path.empty()) {
+        // Nothing to find or to replace; only skipping every missing file gives it up.
+        return {path, std::nullopt, context.relinker.SkipsMissing()};
+    }
+    if (PathExists(path, &context.listings)) {
         return {path, std::nullopt};
     }
     const ORVI_MEDIA_SOURCE* asked = context.sources.FindRelinkedPath(path);

@@ -37,7 +37,7 @@ struct LegacyMedium {
 };
 
 /// A file that is missing, and that the host has neither replaced nor given up, keeps its path. An empty path
-/// is a missing file like any other.
+/// is given up only when the host skips every missing file.
 LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path);
 
 /// Probes a file and tells the host that a clip uses it.

@@ -148,7 +148,7 @@ void RelocateVideoFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
     }
 
     const Text medium = FromFakeImagePath(context.folders.fakeImages, source->m_szPath);
-    const bool isFakeImage = source->m_szPath != TextView(medium);
+    const bool isFakeImage = IsFakeImagePath(source->m_szPath);
     Text newPath;
     if (!isFakeImage) {
         newPath = RelocateMedium(context, clip, *source);

@@ -164,6 +164,13 @@ TEST_F(ClipImport, EffectWithoutKeysKeepsItsParametersThroughASaveAndALoad) {
     EXPECT_EQ(host.Save().Count(kSavedClip + "/EFFECT/PARAM"), 3U);
 }
 
+TEST_F(ClipImport, EffectWithoutKeysIsNotBelievedBeyondAnyEffectsSize) {
+    ENGINE_CLIP_INFO record = NewRecord(TYPE_EFFECT);
+    record.effect = {.FxID = "fx\\Still", .dwParamCount = 0xFFFFFFFF};
+    AddTrack(kEffectTrack).Add(record);
+    EXPECT_EQ(host.Save().Count(kSavedClip + "/EFFECT/PARAM"), 4096U);
+}
+
 TEST_F(ClipImport, FrameOfAThemeKeepsItsVideoOnlyInAnInnerTimeline) {
     VideoUserData userData{.cnsUserContentPos = 5};
     WriteField(userData.szOriginalFileName, film);

@@ -81,10 +81,16 @@ TEST_F(LibraryMedia, TheSoundOfAFilmGetsAVideoObjectAndThatOfAPictureNone) {
 
 TEST_F(LibraryMedia, ImageOfTheFakeImageFolderIsStoredAsItsUri) {
     const Text image = host.sandbox.Write("fake/star.png");
+    const Text deeper = host.sandbox.Write("fake/sky/moon.png");
     host->SetFakeImageFolder(host.sandbox.Path("fake").c_str());
-    AddTrack(kVideoTrack).Add(VideoRecord(image.c_str()));
+    standin::Track& track = AddTrack(kVideoTrack);
+    track.Add(VideoRecord(image.c_str()));
+    track.Add(VideoRecord(deeper.c_str()));
 
-    EXPECT_EQ(Describe(host.Save().First(kImages), {"SRC", "NAME"}), "ORVI://FakeImage//star.png|star.png");
+    const SavedXml saved = host.Save();
+    EXPECT_EQ(Describe(saved.First(kImages), {"SRC", "NAME"}), "ORVI://FakeImage//star.png|star.png");
+    EXPECT_THAT(saved.Values(kImages + "/@SRC"),
+                ElementsAre("ORVI://FakeImage//star.png", "ORVI://FakeImage//sky\\moon.png"));
 }
 
 TEST_F(LibraryMedia, ClipsNamedAfterOneColorShareItsObject) {
