@@ -76,7 +76,7 @@ TextView BoundedViewOf(const char16_t* text, std::size_t length) {
     if (text == nullptr) {
         return {};
     }
-    const TextView read(text, static_cast<std::size_t>(std::find(text, text + length, u'\0') - text));
+    const TextView read = UpToNul(TextView(text, length));  // the search stops at the terminator
     const bool mayBeginPair = read.size() == length && length > 0 && IsHighSurrogate(read.back());
     return mayBeginPair ? read.substr(0, length - 1) : read;
 }

@@ -2,10 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "base/base64.h"
-#include "base/bytes.h"
 #include "base/unicode.h"
 #include "standin/engine/call_log.h"
+#include "support/group_links.h"
 #include "support/project_xml.h"
 #include "support/test_host.h"
 
@@ -208,34 +207,16 @@ TEST_F(Load, APackedProjectDoesNotMakeTheNextOnePacked) {
 }
 
 TEST_F(Load, BothWholeLoadsMoveTheLinksPastAClipThatIsLeftOut) {
-    const auto object = [](int position) {
-        return ElementXml("Object", AttributeXml("TrackIndex", 0) + AttributeXml("ObjectIndex", position));
-    };
-    const auto link = [](const std::string& objects) { return ElementXml("LinkObject", "", objects); };
-    // Stored as the host stores it, without a terminator.
-    Bytes list = TextToBytes(FromUtf8(ElementXml(
-        "RelationList", "",
-        ElementXml("LinkObjectList", "", link(object(1) + object(2)) + link(object(0) + object(2))))));
-    list.resize(list.size() - sizeof(char16_t));
     const std::string played = ClipXml("AUDIO", 1, 0, kSecond);
-    ProjectXml project{
-        .library = AudioObjectXml(1, host.sandbox.Write("song.mp3")),
-        .tracks = TrackXml(kAudioTrack, ClipXml("AUDIO", 99, 0, kSecond) + played + played),
-        .title = ElementXml("GROUPLINKINFO",
-                            AttributeXml("GROUPLINKINFOBUFFERSIZE", static_cast<std::int64_t>(list.size())) +
-                                AttributeXml("GROUPLINKINFOBUFFER", Base64Encode(list)))};
-    const auto linkedPositions = [&] {
-        const std::string& buffer = host.reports.infoBuffers[InfoBuffer_GroupLink];
-        const Text text = BytesToText(ViewOf(buffer.data(), buffer.size()));
-        return SavedXml(ToUtf8(text.substr(text.find(u"<RelationList"))))
-            .Values("LinkObjectList/LinkObject/Object/@ObjectIndex");
-    };
+    ProjectXml project{.library = AudioObjectXml(1, host.sandbox.Write("song.mp3")),
+                       .tracks = TrackXml(kAudioTrack, ClipXml("AUDIO", 99, 0, kSecond) + played + played),
+                       .title = GroupLinkInfoXml({{{0, 1}, {0, 2}}, {{0, 0}, {0, 2}}})};
 
     for (const bool fromFile : {false, true}) {
         host.reports = {};
         ASSERT_EQ(fromFile ? host.LoadFile(FileOf(project)) : host.LoadText(project), S_OK);
         EXPECT_EQ(host.engine.TrackAt(0).clips.size(), 2U);
-        EXPECT_THAT(linkedPositions(), ElementsAre("0", "1")) << (fromFile ? "file" : "text");
+        EXPECT_THAT(LinkedPositions(host.reports), ElementsAre("0", "1")) << (fromFile ? "file" : "text");
     }
 }
 

@@ -1,8 +1,8 @@
 // Whole timelines, and the clips that have no medium of their own.
-#include "base/base64.h"
 #include "base/guid.h"
 #include "base/unicode.h"
 #include "engine/export/export_fixture.h"
+#include "support/group_links.h"
 
 namespace orvi::test {
 namespace {
@@ -171,33 +171,18 @@ TEST_F(TimelineExport, TimelineWithoutTracksStillGetsIts3DTemplate) {
 }
 
 TEST_F(TimelineExport, RelationListFollowsTheClipsThatTheFirstTimelineLeftOut) {
-    const auto object = [](int track, int position) {
-        return ElementXml("Object", AttributeXml("TrackIndex", track) + AttributeXml("ObjectIndex", position));
-    };
-    Bytes list = TextToBytes(FromUtf8(ElementXml(
-        "RelationList", "",
-        ElementXml("LinkObjectList", "", ElementXml("LinkObject", "", object(0, 1) + object(1, 1))))));
-    list.resize(list.size() - sizeof(char16_t));
     const std::string played = ClipXml("AUDIO", kSong, 10, 20);
     const std::string dropped = ClipXml("AUDIO", kNotInLibrary, 0, 10);
-    const auto positions = [this] {
-        const std::string& buffer = host.reports.infoBuffers[InfoBuffer_GroupLink];
-        const Text text = BytesToText(ViewOf(buffer.data(), buffer.size()));
-        return SavedXml(ToUtf8(text.substr(text.find(u"<RelationList"))))
-            .Values("LinkObjectList/LinkObject/Object/@ObjectIndex");
-    };
     project.title = TimelineXml(1, TrackXml(kAudioTrack, played + dropped) + TrackXml(kAudioTrack, dropped)) +
-                    ElementXml("GROUPLINKINFO",
-                               AttributeXml("GROUPLINKINFOBUFFERSIZE", static_cast<std::int64_t>(list.size())) +
-                                   AttributeXml("GROUPLINKINFOBUFFER", Base64Encode(list)));
+                    GroupLinkInfoXml({{{0, 1}, {1, 1}}});
 
     Load(TrackXml(kAudioTrack, dropped + played) + TrackXml(kAudioTrack, played + played));
-    EXPECT_THAT(positions(), ElementsAre("0", "1"));
+    EXPECT_THAT(LinkedPositions(host.reports), ElementsAre("0", "1"));
 
     // The drop above is forgotten, and a clip that stays out for another reason counts as well.
     Load(TrackXml(kAudioTrack, played + played) +
          TrackXml(kAudioTrack, ClipXml("AUDIO", kSong, 0, kHundredHours + 1) + played));
-    EXPECT_THAT(positions(), ElementsAre("1", "0"));
+    EXPECT_THAT(LinkedPositions(host.reports), ElementsAre("1", "0"));
 }
 
 TEST_F(TimelineExport, ProgressCountsTemplatesTwiceAndEffectClipsNotAtAll) {
