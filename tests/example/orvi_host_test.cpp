@@ -129,18 +129,32 @@ TEST_F(OrviHost, ResavesOldVersionsInTheCurrentOneWithTheSameClips) {
     const Text film = sandbox.Write("film.mp4");
     const Text song = sandbox.Write("song.wav");
     const auto seconds = [](int from, int to) { return OldClipXml(0, from * kSecond, to * kSecond); };
-    const std::string video = MainVideoXml(0, seconds(0, 4) + seconds(6, 10), seconds(3, 7));
+    const std::string mainVideo = MainVideoXml(0, seconds(0, 4) + seconds(6, 10), seconds(3, 7));
     const std::string mainAudio = MainAudioXml(1, seconds(0, 4) + seconds(6, 10), seconds(3, 7));
     const std::string music = OldClipXml(1, 2 * kSecond, 9 * kSecond);
-    for (const std::string version : {"0200", "0400", "0500", "0600", "0601", "0700"}) {
+    // An overlay and a title: the fixed layouts load the sound of the one, and early versions the other, as
+    // empty clips, which hold nothing to save.
+    const std::string overlay =
+        OldTrackXml("PIP", 3, seconds(1, 3) + OldTransitionXml("place", kSecond, 3 * kSecond));
+    const std::string title = DummyEffectXml("TITLE", 4) +
+                              OldEffectXml("title", 5 * kSecond, 8 * kSecond, ParamXml("TEMPLATE_BUFFER", ""));
+    for (const std::string version : {"", "0200", "0300", "0400", "0500", "0600", "0601", "0700"}) {
         SCOPED_TRACE(version);
+        const bool fixedLayout = version < "0600";
         // The fixed layout tells the music by its place, the registered one by an ID next to the others.
-        const std::string audio = version < "0600" ? OldTrackXml("AUDIO", 5, music) + OldTrackXml("AUDIO", 6)
-                                                   : OldTrackXml("AUDIO", 2, music);
-        sandbox.Write("old.xml", ProjectXml{.version = version,
-                                            .library = VideoObjectXml(0, film) + AudioObjectXml(1, song),
-                                            .tracks = OldGroupsXml(video, mainAudio + audio)}
-                                     .ToString());
+        const std::string audio = fixedLayout ? OldTrackXml("AUDIO", 5, music) + OldTrackXml("AUDIO", 6)
+                                              : OldTrackXml("AUDIO", 2, music);
+        const std::string video = fixedLayout ? mainVideo + overlay + title : mainVideo;
+        std::string text = ProjectXml{.version = version,
+                                      .library = VideoObjectXml(0, film) + AudioObjectXml(1, song),
+                                      .tracks = OldGroupsXml(video, mainAudio + audio)}
+                               .ToString();
+        // The oldest projects name no version, nor anything else, on their root.
+        constexpr std::string_view kUnversioned = R"( VERSION="" PROJECT_TYPE="0")";
+        if (const std::size_t at = text.find(kUnversioned); at != std::string::npos) {
+            text.erase(at, kUnversioned.size());
+        }
+        sandbox.Write("old.xml", text);
 
         const Outcome before = Run("show old.xml");
         ASSERT_EQ(before.err, "");
@@ -148,11 +162,19 @@ TEST_F(OrviHost, ResavesOldVersionsInTheCurrentOneWithTheSameClips) {
                                        "00:00:06 - 00:00:10  video ", "00:00:02 - 00:00:09  audio "}) {
             EXPECT_THAT(before.out, HasSubstr(clip));
         }
+        if (fixedLayout) {
+            EXPECT_THAT(before.out, HasSubstr("00:00:01 - 00:00:03  video "));
+        }
         ASSERT_EQ(Run("resave old.xml saved.xml").err, "");
         EXPECT_EQ(SavedXml(sandbox.Read("saved.xml")).Value("@VERSION"), "1600");
 
-        // The same tracks with the same clips, and the same information and media.
-        EXPECT_EQ(Run("show saved.xml").out, before.out);
+        // The same tracks with the same clips, and the same information and media, less the empty clips.
+        std::string expected = before.out;
+        constexpr std::string_view kEmptyClip = "    00:00:00 - 00:00:00  unknown\n";
+        for (std::size_t at; (at = expected.find(kEmptyClip)) != std::string::npos;) {
+            expected.erase(at, kEmptyClip.size());
+        }
+        EXPECT_EQ(Run("show saved.xml").out, expected);
     }
 }
 

@@ -1,5 +1,4 @@
 // One film, stored the way each old version stores it.
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -166,16 +165,14 @@ TEST_P(OldVersionTest, LoadsIntoALaterTimeline) {
 TEST_P(OldVersionTest, IsSavedInTheCurrentVersionAndLoadsAgain) {
     ASSERT_EQ(host.LoadText(project), S_OK);
     host.HandBackMedia();
-    // An empty clip is of no kind, so it is not saved, and the save says that it left a clip out.
-    std::vector<std::string> expected = ExpectedTracks(project.version);
-    const bool hasEmptyClip =
-        std::ranges::any_of(expected, [](const std::string& track) { return track.ends_with(" 0-0"); });
-    EXPECT_EQ(host->NewProject(), hasEmptyClip ? S_FALSE : S_OK);
+    // An empty clip holds nothing, so it is not saved and the save loses nothing.
+    EXPECT_EQ(host->NewProject(), S_OK);
     const std::string saved = host.GetText().text;
     EXPECT_EQ(SavedXml(saved).Value("@VERSION"), "1600");
 
     ASSERT_EQ(host.LoadText(saved), S_OK);
 
+    std::vector<std::string> expected = ExpectedTracks(project.version);
     for (std::string& track : expected) {
         track.resize(track.ends_with(" 0-0") ? 1 : track.size());
     }

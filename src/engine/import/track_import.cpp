@@ -62,7 +62,8 @@ bool ImportFromEngine(CaptureContext& context, Track& track, std::int32_t index)
         }
         std::optional<Clip> clip = NewClip(record.Info().dwClipType);
         if (!clip || !Accepts(track, *clip)) {
-            context.lostContent = true;
+            // Old projects put empty records on their tracks, which hold nothing to lose.
+            context.lostContent |= record.Info().dwClipType != TYPE_NONE || record.Info().bValid != 0;
         } else if (ImportClip(context, *clip, {record, position, index})) {
             common.m_clips.push_back(std::move(*clip));
         } else {

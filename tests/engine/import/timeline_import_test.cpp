@@ -89,11 +89,16 @@ TEST_F(TimelineImport, ClipThatItsTrackCannotHoldIsLeftOutAlone) {
     EXPECT_EQ(saved.Count("LIBRARY/VIDEOSLOT/VIDEOOBJECT"), 0U);
 }
 
-TEST_F(TimelineImport, EmptyRecordThatIsLeftOutIsReportedAsALoss) {
-    standin::Track& track = AddTrack(kVideoTrack);
-    track.Add(VideoRecord(film.c_str()));
-    track.Add(ENGINE_CLIP_INFO{});
-    EXPECT_THAT(SaveWithLoss().Values(kSavedClip + "/@ID"), ElementsAre("0"));
+TEST_F(TimelineImport, EmptyRecordIsLeftOutWithoutLossButOneWithContentIsALoss) {
+    // Old projects put records of no kind on their tracks; only a valid one holds something to lose.
+    for (const std::uint32_t valid : {0U, 1U}) {
+        host.engine.timelines.front().tracks.clear();
+        standin::Track& track = AddTrack(kVideoTrack);
+        track.Add(VideoRecord(film.c_str()));
+        track.Add(ENGINE_CLIP_INFO{.bValid = valid});
+        EXPECT_EQ(host->NewProject(), valid != 0 ? S_FALSE : S_OK) << valid;
+        EXPECT_THAT(host.GetText().Xml().Values(kSavedClip + "/@ID"), ElementsAre("0")) << valid;
+    }
 }
 
 TEST_F(TimelineImport, FailedReadIsReportedAsALoss) {
