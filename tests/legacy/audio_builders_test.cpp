@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "orvi/engine/user_data.h"
@@ -66,8 +69,8 @@ struct Tracks {
 
 class OldAudioTest : public testing::Test {
 protected:
-    ProjectXml Project(const Tracks& tracks) const {
-        return {.version = "0700", .library = library, .tracks = tracks.Xml()};
+    ProjectXml Project(const Tracks& tracks, std::string version = "0700") const {
+        return {.version = std::move(version), .library = library, .tracks = tracks.Xml()};
     }
 
     /// Audio 1 and 2 end up as tracks 6 and 7.
@@ -341,6 +344,57 @@ TEST_F(OldAudioTest, MusicOfTheSilentDummyOrOfNoMediumIsLeftOut) {
                                               OldClipXml(kSong, 2 * s, 3 * s)})),
               S_OK);
     EXPECT_EQ(RangesOf(kMusic), (Ranges{{2 * s, 3 * s}}));
+}
+
+TEST_F(OldAudioTest, MusicWhoseFileTheHostSkipsIsSavedWithItsOwnRange) {
+    host.On(HostCallback_MediaMissing,
+            [&](void*, void*) { return Succeeded(host->AnswerLocateRequest(Locate_Skip, u"")); });
+    const std::string clip = OldClipXml(kLost, 0, 5 * s, MediaRangeXml(2 * s, 7 * s));
+    ASSERT_EQ(host.LoadText(Project({.music = clip}, "0600")), S_OK);
+    EXPECT_EQ(FileOf(host.engine.ClipAt(kMusic, 0)), u"");
+    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 0)), Range(2 * s, 7 * s));
+
+    const SavedXml saved = host.Save();
+    EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK[2]/CLIP/@MEDIASTART"), "20000000");
+    EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK[2]/CLIP/@MEDIASTOP"), "70000000");
+}
+
+TEST_F(OldAudioTest, OtherSoundsWithoutTheirFileAreSavedWithTheirOwnRange) {
+    constexpr int kUnreadable = 20;
+    library += AudioObjectXml(kUnreadable, host.sandbox.Write("noise.bin"));
+    host.On(HostCallback_MediaMissing,
+            [&](void*, void*) { return Succeeded(host->AnswerLocateRequest(Locate_Skip, u"")); });
+    const std::string lost = OldClipXml(kLost, 0, 5 * s, MediaRangeXml(2 * s, 7 * s));
+    // The cut's gap lies between 12 s and 28 s, and the cut begins at 10 s, so the music is cut by 2 s.
+    ProjectXml spliced = Project({.audioA = OldClipXml(kSong, 0, 12 * s) + OldClipXml(kSong, 28 * s, 40 * s),
+                                  .audioB = OldClipXml(kCut, 10 * s, 30 * s, R"(ID="1")")});
+    spliced.title = TimelineXml(1, Tracks{.music = lost}.Xml());
+    const struct {
+        const char* what;
+        ProjectXml project;
+        int track;
+        Range range;
+    } cases[] = {
+        {"main audio of a file that is no medium",
+         Project({.audioA = OldClipXml(kUnreadable, 0, 5 * s, MediaRangeXml(2 * s, 7 * s))}),
+         kMainAudio,
+         {2 * s, 7 * s}},
+        {"music in the place of a virtual cut", spliced, kMusic, {4 * s, 7 * s}},
+        {"audio 1 of the fixed layout", FixedProject(lost), 6, {2 * s, 7 * s}},
+        {"audio 2 of the fixed layout", FixedProject({}, lost), 7, {2 * s, 7 * s}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        ASSERT_EQ(host.LoadText(test.project), S_OK);
+        const standin::Clip& clip = host.engine.ClipAt(static_cast<std::size_t>(test.track), 0);
+        EXPECT_EQ(FileOf(clip), u"");
+        EXPECT_EQ(MediaRange(clip), test.range);
+
+        const SavedXml saved = host.Save();
+        const std::string place = "TITLE/TIMELINE/TRACK[" + std::to_string(test.track) + "]/CLIP[0]/";
+        EXPECT_EQ(saved.Value(place + "@MEDIASTART"), std::to_string(test.range.first));
+        EXPECT_EQ(saved.Value(place + "@MEDIASTOP"), std::to_string(test.range.second));
+    }
 }
 
 TEST_F(OldAudioTest, RelinkedMusicIsFittedIntoAFileOfItsKind) {

@@ -80,6 +80,12 @@ void SetStoredAudioRange(const ORVI_CLIP& clip, CEngineClipInfo& record) {
     record.Info().audio.cnsOutPoint = clip.m_cnsMediaStop;
 }
 
+void KeepOwnRangeWithoutFile(const ORVI_CLIP& clip, CEngineClipInfo& record) {
+    if (record.Info().audio.pwszFileName == nullptr) {
+        SetStoredAudioRange(clip, record);
+    }
+}
+
 MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipPlace& place,
                              CEngineClipInfo& record, AudioUserData& userData) {
     ORVI_MEDIA_SOURCE* source = FindMediaSource(build, clip);
@@ -102,6 +108,7 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
         }
         SetAudioSourceRange(clip, *source, record);
     }
+    KeepOwnRangeWithoutFile(clip, record);
     WriteField(userData.szAlias, clip.m_szName);
     return MediumOutcome::Build;
 }
@@ -125,6 +132,7 @@ MediumOutcome SetLegacyAudioMedium(OldBuild& build, const ORVI_CLIP& clip, CEngi
             GiveUpMedium(*source);
         }
     }
+    KeepOwnRangeWithoutFile(clip, record);
     WriteField(userData.szAlias, clip.m_szName);
     return MediumOutcome::Build;
 }

@@ -25,6 +25,9 @@ private:
 ClipPlace TrackBefore(const ClipPlace& place);
 
 void SetStoredAudioRange(const ORVI_CLIP& clip, CEngineClipInfo& record);
+/// A sound that is left without its file still plays the part of it that the clip stores, so that a save gives
+/// that part back. A sound with a file keeps the range that its file allows.
+void KeepOwnRangeWithoutFile(const ORVI_CLIP& clip, CEngineClipInfo& record);
 
 enum class MediumOutcome {
     Build,  ///< the clip goes in, though perhaps without a file
