@@ -234,6 +234,30 @@ TEST_F(OrviHost, KeepsEveryKeyOfAWideEffect) {
     }
 }
 
+TEST_F(OrviHost, SavesNothingForTheEmptyCellsOfACollage) {
+    const std::string collage =
+        ElementXml("EXTEND_PROPERTY", R"(ID="4" NAME="VideoCollage")", ParamXml("SourceCount", "256"));
+    const std::string library = VideoObjectXml(0, sandbox.Write("film.mp4"));
+    std::size_t sizes[2] = {};
+    for (const bool withCollages : {false, true}) {
+        std::string clips;
+        for (int clip = 0; clip < 100; ++clip) {
+            clips += ClipXml("VIDEO", 0, clip * kSecond, (clip + 1) * kSecond, "", withCollages ? collage : "");
+        }
+        sandbox.Write("in.xml", ProjectXml{.library = library, .tracks = TrackXml(kVideoTrack, clips)});
+
+        ASSERT_EQ(Run("resave in.xml saved.xml").err, "");
+
+        const std::string saved = sandbox.Read("saved.xml");
+        EXPECT_EQ(SavedXml(saved).Count("TITLE/TIMELINE/TRACK/CLIP"), 100U);
+        sizes[withCollages ? 1 : 0] = saved.size();
+    }
+    const SavedXml saved(sandbox.Read("saved.xml"));
+    EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK/CLIP[99]/EXTEND_PROPERTY/PARAM[NAME=SourceCount]/@VALUE"),
+              "256");
+    EXPECT_LT(sizes[1], 2 * sizes[0]);
+}
+
 TEST_F(OrviHost, KeepsTheLibraryOfAProjectWithoutTimelines) {
     sandbox.Write("in.xml",
                   ElementXml("PROJECT", R"(VERSION="1600" PROJECT_TYPE="2")",

@@ -114,26 +114,27 @@ bool SetBorder(ClassFactories& classes, const Border& border, IKelvoCollageLayou
     return true;
 }
 
-/// One clip for each cell, so that the count and the clips agree; each has the index of its cell as its id.
+/// A clip for each cell that holds one, with the index of its cell as its id: the source count makes the empty
+/// cells, so they cost nothing.
 ORVI_EXTEND_PROPERTY_EX ImportSources(CaptureContext& context, IKelvoCollageLayout& layout,
                                       std::uint32_t count) {
     ORVI_EXTEND_PROPERTY_EX group{.m_szName = FieldText(kSources)};
     for (std::uint32_t index = 0; index < count; ++index) {
         InterfacePtr<IKelvoClipAttributes> object;
         layout.GetSource(index, object.Receive());
-        CEngineClipInfo record(std::move(object));
+        const CEngineClipInfo record(std::move(object));
         // Only a video record may be read as one; a cell that holds another is kept as an empty cell.
-        if (record.Info().dwClipType != TYPE_MASTER_VIDEO) {
-            record.Info() = {};
+        if (record.Info().dwClipType == TYPE_MASTER_VIDEO) {
+            ORVI_CLIP_Video clip;
+            ImportFromEngine(context, clip, {record, static_cast<std::int32_t>(index)});
+            group.m_members.emplace_back(std::move(clip));
         }
-        ORVI_CLIP_Video clip;
-        ImportFromEngine(context, clip, {record, static_cast<std::int32_t>(index)});
-        group.m_members.emplace_back(std::move(clip));
     }
     return group;
 }
 
-/// What an empty cell is saved as: a clip of no medium and no length. The source count makes the cell.
+/// What earlier saves wrote for an empty cell: a clip of no medium and no length. The source count makes the
+/// cell.
 bool IsEmptyCell(const ORVI_CLIP_Video& clip) {
     return clip.m_nIdRef == kNoLibraryObject && clip.m_cnsStop <= clip.m_cnsStart;
 }

@@ -1,4 +1,6 @@
 // The time warp, the lens correction and the collage.
+#include <initializer_list>
+
 #include "engine/export/export_fixture.h"
 #include "standin/engine/classes.h"
 #include "standin/engine/collage_layout.h"
@@ -216,9 +218,9 @@ TEST_F(Components, CollageKeepsItsBorderSourcesAndSegments) {
                 ElementsAre("Border", "Source", "Segment_0", "Segment_1"));
     EXPECT_EQ(SavedParams(saved, kProperty + "/PARAMS[0]"), border);
     EXPECT_EQ(SavedParams(saved, kProperty + "/PARAMS[3]"), segment);
-    EXPECT_THAT(saved.Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("0", "1", "2"));
+    EXPECT_THAT(saved.Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("0", "2"));
     EXPECT_EQ(saved.Value(kProperty + "/PARAMS/CLIP[0]/EFFECT/@GUID"), "glow");
-    EXPECT_EQ(saved.Value(kProperty + "/PARAMS/CLIP[2]/EXTEND_PROPERTY/PARAM[NAME=Distortion]/@VALUE"), "8");
+    EXPECT_EQ(saved.Value(kProperty + "/PARAMS/CLIP[1]/EXTEND_PROPERTY/PARAM[NAME=Distortion]/@VALUE"), "8");
     EXPECT_EQ(saved.Count("LIBRARY/IMAGESLOT/IMAGEOBJECT"), 1U);
 }
 
@@ -242,29 +244,41 @@ TEST_F(Components, CollageSourcesAreBuiltLikeClipsButNeverReachTheTrack) {
     ASSERT_NE(collage, nullptr);
     EXPECT_EQ(collage->sources.at(1).Item<Text>(ClipAttr_MissingMediaPath), gone);
     EXPECT_EQ(collage->sources.at(2).Info().cnsTLEnd, 1'200'000);
-    EXPECT_THAT(host.Save().Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("0", "1", "2", "3"));
+    EXPECT_THAT(host.Save().Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("1", "2"));
 }
 
-TEST_F(Components, CollageSavesAClipForEachCellAndItsEmptyCellsStayEmpty) {
-    const std::string sources = ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="1")");
-    LoadComponent<CollageLayout>(ParamXml("SourceCount", "4") + GroupXml("Source", sources));
-    // A cell that holds what no source can be is read as an empty one.
-    ClipAt(0).Component<CollageLayout>()->sources.at(2).SetInfo(
-        {.cnsTLBegin = 0, .cnsTLEnd = kSecond, .dwClipType = TYPE_AUDIO, .bValid = 1});
+TEST_F(Components, CollageSavesOnlyItsFilledCellsAndEachKeepsItsIndex) {
+    const std::string filled = ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="1")") +
+                               ClipXml("VIDEO", kPhoto, 0, 2 * kSecond, R"(ID="3")");
+    // Earlier saves wrote an empty cell as a clip of no medium and no length.
+    std::string withEmpty = filled;
+    for (const char* cell : {R"(ID="0")", R"(ID="2")", R"(ID="4")"}) {
+        withEmpty += ClipXml("VIDEO", -1, 0, 0, cell);
+    }
+    const auto expectCells = [&](std::initializer_list<std::size_t> empty) {
+        const CollageLayout* collage = ClipAt(0).Component<CollageLayout>();
+        ASSERT_NE(collage, nullptr);
+        ASSERT_EQ(collage->sources.size(), 5U);
+        EXPECT_EQ(ViewOf(collage->sources[1].Info().video.pwszFileName), film);
+        EXPECT_EQ(ViewOf(collage->sources[3].Info().video.pwszFileName), photo);
+        EXPECT_EQ(collage->sources[3].Info().cnsTLEnd, 2 * kSecond);
+        for (const std::size_t cell : empty) {
+            EXPECT_EQ(collage->sources[cell].record, nullptr) << cell;
+        }
+    };
+    for (const std::string& sources : {filled, withEmpty}) {
+        LoadComponent<CollageLayout>(ParamXml("SourceCount", "5") + GroupXml("Source", sources));
+        expectCells({0, 2, 4});
+        // A cell that holds what no source can be is saved as an empty one.
+        ClipAt(0).Component<CollageLayout>()->sources.at(2).SetInfo(
+            {.cnsTLBegin = 0, .cnsTLEnd = kSecond, .dwClipType = TYPE_AUDIO, .bValid = 1});
 
-    const std::string saved = host.SaveText();
-    EXPECT_EQ(SavedXml(saved).Value(kProperty + "/PARAM[NAME=SourceCount]/@VALUE"), "4");
-    EXPECT_THAT(SavedXml(saved).Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("0", "1", "2", "3"));
-    EXPECT_THAT(SavedXml(saved).Values(kProperty + "/PARAMS/CLIP/@STOP"),
-                ElementsAre("0", "10000000", "0", "0"));
+        const std::string saved = host.SaveText();
+        EXPECT_EQ(SavedXml(saved).Value(kProperty + "/PARAM[NAME=SourceCount]/@VALUE"), "5");
+        EXPECT_THAT(SavedXml(saved).Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("1", "3"));
 
-    ASSERT_EQ(host.LoadText(saved), S_OK);
-    const CollageLayout* collage = ClipAt(0).Component<CollageLayout>();
-    ASSERT_NE(collage, nullptr);
-    ASSERT_EQ(collage->sources.size(), 4U);
-    EXPECT_EQ(ViewOf(collage->sources[1].Info().video.pwszFileName), film);
-    for (const std::size_t cell : {0U, 2U, 3U}) {
-        EXPECT_EQ(collage->sources[cell].record, nullptr) << cell;
+        ASSERT_EQ(host.LoadText(saved), S_OK);
+        expectCells({0, 2, 4});
     }
 }
 
