@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/effects/fx_keys.h"
 #include "engine/relation_list.h"
 #include "media/media_context.h"
 #include "orvi/engine/edit_engine.h"
@@ -41,6 +42,7 @@ struct BuildContext {
     std::int32_t currentTimeline = baseTimeline;
     PendingVirtualCutMap pendingVirtualCuts;
     RelationListFixer relations;
+    KeyAllowance keyAllowance;
 
     /// Adds an engine timeline for the project's next one, and selects it.
     void BeginNextTimeline();

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/binary_project.h"
 #include "support/old_project_xml.h"
@@ -34,6 +36,22 @@ protected:
             "cd '" + sandbox.Native().string() + "' && '" ORVI_HOST "' " + arguments + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, sandbox.Read("out.txt"), sandbox.Read("err.txt")};
+    }
+
+    /// Runs it inside the sandbox, expects it to succeed, and gives its peak resident size in bytes.
+    std::int64_t PeakMemoryOf(const std::string& arguments) {
+        const std::string command = "cd '" + sandbox.Native().string() + "' && exec '" ORVI_HOST "' " +
+                                    arguments + " >out.txt 2>err.txt";
+        const pid_t child = fork();
+        if (child == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        EXPECT_EQ(wait4(child, &status, 0, &usage), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << sandbox.Read("err.txt");
+        return std::int64_t{usage.ru_maxrss} * 1024;
     }
 
     /// Expects the exit code 1 and one line on standard error, and gives that line.
@@ -201,36 +219,67 @@ TEST_F(OrviHost, ShowsAndResavesABinaryProject) {
     EXPECT_THAT(Failure("resave old.prj saved.xml"), HasSubstr("media are missing: " + PathOf("film.mp4")));
 }
 
-TEST_F(OrviHost, KeepsEveryKeyOfAWideEffect) {
-    // A hundred parameters, and a hundred key frames on the first one only.
-    std::vector<std::string> values;
-    std::string keys;
-    for (int key = 0; key < 100; ++key) {
-        values.push_back(std::to_string(key));
-        keys += LinearXml(key, values.back());
-    }
-    std::string params = ParamXml("P", "", "INT", keys);
-    for (int param = 1; param < 100; ++param) {
-        params += ParamXml("P", "", "INT");
-    }
+TEST_F(OrviHost, KeepsEveryKeyOfFortyWideEffectsButNotOfTwoWiderOnes) {
+    // Each table has key frames on its first parameter only. The file pays for 64 keys of either.
+    const std::string wide = KeyTableXml(100, 100);
+    const std::string wider = KeyTableXml(1000, 1000);
     const std::string library = VideoObjectXml(0, sandbox.Write("film.mp4"));
-    const ProjectXml forms[] = {
-        {.library = library,
-         .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond, "",
-                                                 ElementXml("EFFECT", AttributeXml("GUID", "glow"), params)))},
-        {.version = "0700",
-         .library = library,
-         .tracks =
-             OldGroupsXml(MainVideoXml(0, OldClipXml(0, 0, kSecond, "", OldEffectXml("glow", 0, 0, params))))},
+    const auto forms = [&](int clipCount, const std::string& params) {
+        std::string clips;
+        std::string oldClips[2];  // The old model's film takes turns on its tracks A and B.
+        for (int clip = 0; clip < clipCount; ++clip) {
+            const Time start = clip * kSecond;
+            clips += ClipXml("VIDEO", 0, start, start + kSecond, "",
+                             ElementXml("EFFECT", AttributeXml("GUID", "glow"), params));
+            oldClips[clip % 2] += OldClipXml(0, start, start + kSecond, "", OldEffectXml("glow", 0, 0, params));
+        }
+        return std::vector<ProjectXml>{
+            {.library = library, .tracks = TrackXml(kVideoTrack, clips)},
+            {.version = "0700",
+             .library = library,
+             .tracks = OldGroupsXml(MainVideoXml(0, oldClips[0], oldClips[1]))},
+        };
     };
-    for (const ProjectXml& form : forms) {
-        SCOPED_TRACE(form.version);
+    // The first parameter's keys in each clip of the resaved project.
+    const auto resave = [&](const ProjectXml& form) {
         sandbox.Write("in.xml", form);
-
-        ASSERT_EQ(Run("resave in.xml saved.xml").err, "");
-
+        EXPECT_EQ(Run("resave in.xml saved.xml").err, "");
         const SavedXml saved(sandbox.Read("saved.xml"));
-        EXPECT_EQ(saved.Values("TITLE/TIMELINE/TRACK/CLIP/EFFECT/PARAM[0]/LINEAR/@VALUE"), values);
+        std::vector<std::size_t> keyCounts;
+        for (const XmlNode& clip : saved.All("TITLE/TIMELINE/TRACK/CLIP")) {
+            std::size_t& count = keyCounts.emplace_back();
+            for (const XmlNode& key : clip.FindChild("EFFECT").FindChild("PARAM").Children()) {
+                count += key.Is("LINEAR") ? 1 : 0;
+            }
+        }
+        return keyCounts;
+    };
+
+    for (const ProjectXml& form : forms(40, wide)) {
+        SCOPED_TRACE(form.version);
+        EXPECT_EQ(resave(form), std::vector<std::size_t>(40, 100));
+    }
+    for (const ProjectXml& form : forms(2, wider)) {
+        SCOPED_TRACE(form.version);
+        EXPECT_THAT(resave(form), testing::UnorderedElementsAre(1000, 64));
+    }
+}
+
+TEST_F(OrviHost, ResavesManySparseTablesInMemoryThatFollowsTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow and quarantine outweigh the project";
+#endif
+    // A thousand parameters with a thousand key frames on the first one only: 100 KB in the file each.
+    const std::string effect = ElementXml("EFFECT", AttributeXml("GUID", "glow"), KeyTableXml(1000, 1000));
+    const std::string library = VideoObjectXml(0, sandbox.Write("film.mp4"));
+    for (const auto& [effects, limit] : {std::pair(16, 600'000'000), std::pair(32, 700'000'000)}) {
+        std::string clips;
+        for (int index = 0; index < effects; ++index) {
+            clips += ClipXml("VIDEO", 0, index * kSecond, (index + 1) * kSecond, "", effect);
+        }
+        sandbox.Write("in.xml", ProjectXml{.library = library, .tracks = TrackXml(kVideoTrack, clips)});
+
+        EXPECT_LT(PeakMemoryOf("resave in.xml saved.xml"), limit) << effects << " effects";
     }
 }
 

@@ -172,6 +172,18 @@ TEST_F(OldVideoTest, OldValuesAreAlwaysValidAndReadLikeTheirTexts) {
     }
 }
 
+TEST_F(OldVideoTest, EffectsAndTransitionsShareTheAllowanceOfTheirLoad) {
+    // The file pays for 64 of the thousand keys of each table; the effect goes first and keeps all of its own.
+    const std::string table = KeyTableXml(1000, 1000);
+    for (int load = 0; load < 2; ++load) {
+        LoadMain(Clip(kFilm, 0, 4, OldEffectXml("blur", 0, 0, table)) + Transition("fade", 0, 1, table));
+
+        const VideoClipPart& video = VideoAt(0);
+        ASSERT_EQ(video.dwEffectCount, 1U);
+        EXPECT_EQ(std::pair(video.pEffects->dwKeyCount, video.PreTransition.dwKeyCount), std::pair(1000U, 64U));
+    }
+}
+
 TEST_F(OldVideoTest, UnknownEffectsAreLeftOutAndOnlyOverlaysReportThem) {
     modules.MakeEffectUnknown("lost");
     const std::string clip = Clip(kFilm, 0, 4, OldEffectXml("lost", 0, 0) + OldEffectXml("blur", 0, 0));

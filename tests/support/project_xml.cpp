@@ -111,6 +111,22 @@ std::string ParamXml(std::string_view name, std::string_view value, std::string_
         children);
 }
 
+std::string KeyTableXml(std::size_t params, std::size_t keys, std::size_t keysOfTheOthers) {
+    const auto keysXml = [](std::size_t count) {
+        std::string linears;
+        for (std::size_t key = 0; key < count; ++key) {
+            linears += LinearXml(static_cast<Time>(key), std::to_string(key));
+        }
+        return ParamXml("P", "", "INT", linears);
+    };
+    std::string table = params > 0 ? keysXml(keys) : "";
+    const std::string other = keysXml(keysOfTheOthers);
+    for (std::size_t param = 1; param < params; ++param) {
+        table += other;
+    }
+    return table;
+}
+
 std::string LinearXml(Time time, std::string_view value) {
     return ElementXml("LINEAR",
                       AttributeXml("TIME", time) + AttributeXml("VALUE", value) + AttributeXml("VALID", 1));

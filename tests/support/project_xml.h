@@ -1,6 +1,7 @@
 // Composing small project texts, in UTF-8. Pieces are joined with `+`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,5 +58,9 @@ std::string ExtraDataXml(std::string_view params);
 std::string ParamXml(std::string_view name, std::string_view value, std::string_view type = "STRING",
                      std::string_view children = {});
 std::string LinearXml(Time time, std::string_view value);
+
+/// The INT parameters of an effect or a transition: the first with `keys` keys, whose times and values count
+/// from 0, and each of the others with `keysOfTheOthers` of them.
+std::string KeyTableXml(std::size_t params, std::size_t keys, std::size_t keysOfTheOthers = 0);
 
 }  // namespace orvi::test

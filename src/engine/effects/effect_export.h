@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/clip_arena.h"
+#include "engine/effects/fx_keys.h"
 #include "engine/effects/plug_in_params.h"
 #include "orvi/engine/fx_param.h"
 #include "timeline/effect.h"
@@ -10,6 +11,7 @@ namespace orvi {
 
 /// Parameters that the installed plug-in has gained since the save get their defaults, and the values of older
 /// effect versions are corrected. All that the descriptor points to lies in `arena`.
-ENGINE_EFFECT_INFO ExportEffect(SiblingModules& modules, const ORVI_EFFECT_EX& effect, ClipArena& arena);
+ENGINE_EFFECT_INFO ExportEffect(SiblingModules& modules, const ORVI_EFFECT_EX& effect, KeyAllowance& allowance,
+                                ClipArena& arena);
 
 }  // namespace orvi

@@ -8,29 +8,32 @@ namespace orvi {
 namespace {
 
 // A saved project has a key frame for every value. Many keys on the first parameter and many parameters without
-// any would cost memory by the square of the file's size, so past a table of `kValuesAlwaysKept` values the
-// keys end where the file stops paying for them.
+// any would cost memory by the square of the file's size, so beyond the load's allowance the keys end where the
+// file stops paying for them.
 constexpr std::size_t kMaxValuesPerStoredItem = 32;
 
-// About 100 MB of values: more than any effect that an editor writes, and little beside the video it edits.
-constexpr std::size_t kValuesAlwaysKept = 1'000'000;
-
-std::size_t CountKeys(std::span<const ORVI_PARAM_EX> params) {
+std::size_t CountKeys(std::span<const ORVI_PARAM_EX> params, KeyAllowance& allowance) {
     if (params.empty()) {
         return 0;
     }
     const std::size_t asked = params.front().m_keys.size();
-    if (asked <= kValuesAlwaysKept / params.size()) {
-        return asked;
-    }
     std::size_t storedItems = params.size();
     for (const ORVI_PARAM_EX& param : params) {
         storedItems += param.m_keys.size();
     }
-    return std::min(asked, storedItems * kMaxValuesPerStoredItem / params.size());
+    const std::size_t paidFor = std::min(asked, storedItems * kMaxValuesPerStoredItem / params.size());
+    return allowance.Take((asked - paidFor) * params.size()) ? asked : paidFor;
 }
 
 }  // namespace
+
+bool KeyAllowance::Take(std::size_t values) {
+    if (values > m_left) {
+        return false;
+    }
+    m_left -= values;
+    return true;
+}
 
 FxKeys MakeFxKeys(std::size_t keyCount, std::size_t paramCount, ClipArena& arena) {
     const FxKeys result{arena.MakeArray<ENGINE_FX_KEY>(keyCount), paramCount};
@@ -40,9 +43,9 @@ FxKeys MakeFxKeys(std::size_t keyCount, std::size_t paramCount, ClipArena& arena
     return result;
 }
 
-FxKeys BuildFxKeys(std::span<const ORVI_PARAM_EX> params, ValueRules rules, ClipArena& arena,
-                   std::span<const _FX_PARAM> added) {
-    const FxKeys result = MakeFxKeys(CountKeys(params), params.size() + added.size(), arena);
+FxKeys BuildFxKeys(std::span<const ORVI_PARAM_EX> params, ValueRules rules, KeyAllowance& allowance,
+                   ClipArena& arena, std::span<const _FX_PARAM> added) {
+    const FxKeys result = MakeFxKeys(CountKeys(params, allowance), params.size() + added.size(), arena);
     for (std::size_t index = 0; index < params.size(); ++index) {
         const std::vector<ORVI_LINEAR_EX>& frames = params[index].m_keys;
         const EngineParamType type = ParamTypeFromName(params[index].m_szValueType);

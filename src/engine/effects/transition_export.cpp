@@ -110,7 +110,7 @@ void ParamSetToEngine(IKelvoParamSet& set, const FxKeys& keys) {
     }
 }
 
-void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition) {
+void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition, KeyAllowance& allowance) {
     const ENGINE_TIME_RANGE range{transition.m_cnsStart, transition.m_cnsStop};
     std::int32_t position = -1;
     InterfacePtr<IKelvoTransition> created;
@@ -126,7 +126,7 @@ void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition)
     created->GetParamSet(set.Receive());
     if (set) {
         ClipArena arena;
-        ParamSetToEngine(*set, BuildFxKeys(transition.m_params, ValueRules::Old, arena));
+        ParamSetToEngine(*set, BuildFxKeys(transition.m_params, ValueRules::Old, allowance, arena));
         created->ApplyParamSet(set.Get());
     }
 }
@@ -134,7 +134,7 @@ void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition)
 }  // namespace
 
 void PushTransition(IKelvoEditEngine& engine, const ORVI_TRANSITION_EX& transition, std::int32_t track,
-                    TransitionKind kind) {
+                    TransitionKind kind, KeyAllowance& allowance) {
     if (transition.m_cnsStart >= transition.m_cnsStop) {
         return;
     }
@@ -148,7 +148,7 @@ void PushTransition(IKelvoEditEngine& engine, const ORVI_TRANSITION_EX& transiti
         timelineNode->GetTrackNode(track, trackNode.Receive());
     }
     if (trackNode) {
-        CreateOnTrack(*trackNode, Playable(transition, kind));
+        CreateOnTrack(*trackNode, Playable(transition, kind), allowance);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/effects/fx_keys.h"
 #include "orvi/engine/edit_engine.h"
 #include "timeline/transition.h"
 
@@ -15,6 +16,6 @@ enum class TransitionKind {
 
 /// Creates the transition on a track of the selected timeline. One that the engine does not take is dropped.
 void PushTransition(IKelvoEditEngine& engine, const ORVI_TRANSITION_EX& transition, std::int32_t track,
-                    TransitionKind kind);
+                    TransitionKind kind, KeyAllowance& allowance);
 
 }  // namespace orvi

@@ -15,7 +15,7 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Effect& clip, const E
         return false;
     }
     CEngineClipInfo record(context.Classes(), TYPE_EFFECT, clip.m_cnsStart, clip.m_cnsStop);
-    record.Info().effect = ExportEffect(context.media.modules, effect, record.Arena());
+    record.Info().effect = ExportEffect(context.media.modules, effect, context.keyAllowance, record.Arena());
     return Succeeded(InsertEngineClip(context, record, PlaceOf(target)));
 }
 

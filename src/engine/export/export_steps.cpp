@@ -52,7 +52,7 @@ void ExportEffects(BuildContext& context, const ORVI_CLIP_EX& clip, CEngineClipI
         record.Arena().MakeArray<ENGINE_EFFECT_INFO>(available.size());
     auto stored = available.rbegin();
     for (ENGINE_EFFECT_INFO& effect : effects) {
-        effect = ExportEffect(context.media.modules, **stored++, record.Arena());
+        effect = ExportEffect(context.media.modules, **stored++, context.keyAllowance, record.Arena());
     }
     SetEffects(record.Info(), effects);
 }
@@ -62,7 +62,7 @@ void PushTransitions(BuildContext& context, const ClipTransitions& transitions, 
     for (const bool isPre : {true, false}) {
         const auto& transition = isPre ? transitions.m_preTransition : transitions.m_postTransition;
         if (transition && transition->MatchesClipRange(info.cnsTLBegin, info.cnsTLEnd, isPre)) {
-            PushTransition(context.engine, *transition, track, kind);
+            PushTransition(context.engine, *transition, track, kind, context.keyAllowance);
         }
     }
 }

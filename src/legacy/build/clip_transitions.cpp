@@ -32,8 +32,9 @@ FxKeys MakeRamp(TimeRange range, ClipArena& arena) {
     return ramp;
 }
 
-void FillTransitionParams(ENGINE_TRANSITION_INFO& info, const ORVI_TRANSITION& transition, ClipArena& arena) {
-    const FxKeys keys = BuildFxKeys(transition.m_params, ValueRules::Old, arena);
+void FillTransitionParams(ENGINE_TRANSITION_INFO& info, const ORVI_TRANSITION& transition,
+                          KeyAllowance& allowance, ClipArena& arena) {
+    const FxKeys keys = BuildFxKeys(transition.m_params, ValueRules::Old, allowance, arena);
     SetFxKeys(info, keys.keys.empty() ? MakeRamp({info.cnsTLBegin, info.cnsTLEnd}, arena) : keys);
 }
 
@@ -44,7 +45,7 @@ void FillTransition(OldBuild& build, ENGINE_TRANSITION_INFO& info, const ORVI_TR
                     : kNoEffectTransition;
     info.cnsTLBegin = range.begin;
     info.cnsTLEnd = range.end;
-    FillTransitionParams(info, transition, arena);
+    FillTransitionParams(info, transition, build.context.keyAllowance, arena);
 }
 
 void SetOutgoingTransition(OldBuild& build, const ClipPlace& place, const ORVI_TRANSITION& transition) {

@@ -147,7 +147,7 @@ TEST_F(FxValues, TheFirstParameterCountsTheKeysAndTheLastTimesThem) {
                 ElementsAre("INT", "INT", "INT"));
 }
 
-TEST_F(FxValues, KeysAreCutOnlyBeyondAMillionValuesWhereTheFileDoesNotPayForThem) {
+TEST_F(FxValues, KeysAreCutOnlyBeyondAMillionValuesThatTheFileDoesNotPayFor) {
     const auto keyCountWith = [this](std::size_t side, std::size_t keysOfTheOthers) {
         std::string params = KeysXml("INT", std::vector<std::string>(side, "1"));
         for (std::size_t index = 1; index < side; ++index) {
@@ -157,10 +157,42 @@ TEST_F(FxValues, KeysAreCutOnlyBeyondAMillionValuesWhereTheFileDoesNotPayForThem
     };
     EXPECT_EQ(keyCountWith(100, 100), 100U);
     EXPECT_EQ(keyCountWith(100, 0), 100U);
-    // A thousand keys of a thousand values fill the million; one more of each goes beyond it.
     EXPECT_EQ(keyCountWith(1000, 0), 1000U);
-    EXPECT_THAT(keyCountWith(1001, 0), testing::AllOf(testing::Gt(0U), testing::Lt(100U)));
+    // The file pays for 64 keys; 968 more of 1,032 values fit in the million, 969 of 1,033 go beyond it.
+    EXPECT_EQ(keyCountWith(1032, 0), 1032U);
+    EXPECT_EQ(keyCountWith(1033, 0), 64U);
     EXPECT_THAT(keyCountWith(2000, 0), testing::AllOf(testing::Gt(0U), testing::Lt(100U)));
+}
+
+TEST_F(FxValues, TheMillionIsOneForAllTheTablesOfALoad) {
+    struct Table {
+        std::size_t params;
+        std::size_t keys;
+        std::size_t keysOfTheOthers;
+    };
+    const struct {
+        std::vector<Table> effects;
+        std::vector<std::uint32_t> keyCounts;
+    } cases[] = {
+        // Beyond the 64 keys that its file pays for, the first table takes 936,000 values of the million.
+        {{{1000, 1000, 0}, {1000, 1000, 0}}, {1000, 64}},
+        // One that does not fit takes nothing, and a load begins with the whole million.
+        {{{2000, 2000, 0}, {1000, 1000, 0}}, {64, 1000}},
+        // What is left serves a smaller table, and one that the file stores in full is never cut.
+        {{{1000, 1000, 0}, {100, 100, 0}, {1000, 1000, 0}, {200, 200, 200}}, {1000, 100, 64, 200}},
+    };
+    for (const auto& [tables, keyCounts] : cases) {
+        std::string effects;
+        for (const Table& table : tables) {
+            effects += EffectXml("glow", KeyTableXml(table.params, table.keys, table.keysOfTheOthers));
+        }
+        const VideoClipPart& video = LoadVideo(effects);
+        std::vector<std::uint32_t> kept;
+        for (const ENGINE_EFFECT_INFO& effect : SpanOf(video.pEffects, video.dwEffectCount)) {
+            kept.push_back(effect.dwKeyCount);
+        }
+        EXPECT_EQ(kept, keyCounts);
+    }
 }
 
 TEST_F(FxValues, AFileThatAsksForAHugeTableGetsOneInProportionToItsSize) {

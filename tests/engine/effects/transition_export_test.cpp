@@ -57,6 +57,17 @@ TEST_F(TransitionExport, OtherIdentifiersStayUnlessTheyDoNotSuitTheTrack) {
     }
 }
 
+TEST_F(TransitionExport, ATransitionSharesTheLoadsAllowanceWithTheEffects) {
+    // The file pays for 64 of the thousand keys of each table; the effect goes first and keeps all of its own.
+    const std::string table = KeyTableXml(1000, 1000);
+    for (int load = 0; load < 2; ++load) {
+        const VideoClipPart& video =
+            LoadVideo(EffectXml("glow", table) + PreTransitionXml("plugin\\Fade", table));
+        ASSERT_EQ(video.dwEffectCount, 1U);
+        EXPECT_EQ(std::pair(video.pEffects->dwKeyCount, video.PreTransition.dwKeyCount), std::pair(1000U, 64U));
+    }
+}
+
 TEST_F(TransitionExport, EngineSeesTheChainInOrder) {
     LoadVideo(PreTransitionXml("plugin\\Fade", KeysXml("INT", {"7"})));
     EXPECT_THAT(CallNames({"Transition.", "Param"}),
