@@ -46,14 +46,12 @@ bool IsFakeImagePath(TextView path) {
 }
 
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path) {
-    const Text folder = PathKey(WithTrailingSeparator(fakeImageFolder));
-    if (fakeImageFolder.empty() || path.size() <= folder.size() || !PathKey(path).starts_with(folder)) {
+    const TextView name = FileNameOf(path);
+    if (fakeImageFolder.empty() || name.empty() ||
+        PathKey(WithTrailingSeparator(ParentOf(path))) != PathKey(WithTrailingSeparator(fakeImageFolder))) {
         return Text(path);
     }
-    // A URI may name a file in a sub-folder, so such a file keeps its URI through a save.
-    Text relative(path.substr(folder.size()));
-    std::replace(relative.begin(), relative.end(), u'/', u'\\');
-    return StaysInFolder(relative) ? Concat(kFakeImagePrefix, relative) : Text(path);
+    return Concat(kFakeImagePrefix, name);
 }
 
 Text FromFakeImagePath(TextView fakeImageFolder, TextView path) {

@@ -20,7 +20,7 @@ bool HasFakeImagePrefix(TextView path);
 /// True for the prefix with something after it: a URI, even one that names no file of the folder.
 bool IsFakeImagePath(TextView path);
 
-/// The fake-image URI of a file in the folder or in a sub-folder of it; any other path as it is.
+/// The fake-image URI of a file that lies directly in the folder; any other path as it is.
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path);
 
 /// The file that a fake-image URI stands for, sub-folders included; any other path, and a URI that would lead

@@ -19,11 +19,13 @@ TEST(MediaPath, FakeImagePrefix) {
     EXPECT_FALSE(HasFakeImagePrefix(u"ORVI:/X"));
 }
 
-TEST(MediaPath, FilesOfTheFakeImageFolderGetAUriThatLeadsBackToThem) {
+TEST(MediaPath, OnlyFilesDirectlyInTheFakeImageFolderGetAUriThatLeadsBackToThem) {
     const std::tuple<TextView, TextView, TextView> cases[] = {
         {u"C:\\Fake", u"c:\\fake\\A.png", u"ORVI://FakeImage//A.png"},
-        {u"C:\\Fake\\", u"C:\\Fake\\sub\\a.png", u"ORVI://FakeImage//sub\\a.png"},
-        {u"/fake", u"/fake/sub/deeper/a.png", u"ORVI://FakeImage//sub\\deeper\\a.png"},
+        {u"C:\\Fake\\", u"C:\\Fake\\a.png", u"ORVI://FakeImage//a.png"},
+        {u"/fake", u"/fake/a.png", u"ORVI://FakeImage//a.png"},
+        {u"C:\\Fake\\", u"C:\\Fake\\sub\\a.png", u"C:\\Fake\\sub\\a.png"},
+        {u"/fake", u"/fake/sub/deeper/a.png", u"/fake/sub/deeper/a.png"},
         {u"C:\\Fake", u"C:\\Fakes\\a.png", u"C:\\Fakes\\a.png"},
         {u"C:\\Fake", u"C:\\Fake\\", u"C:\\Fake\\"},
         {u"C:\\Fake", u"C:\\Fake\\..\\a.png", u"C:\\Fake\\..\\a.png"},
