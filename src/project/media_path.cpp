@@ -42,7 +42,13 @@ bool HasFakeImagePrefix(TextView path) {
 }
 
 bool IsFakeImagePath(TextView path) {
-    return path.size() > kFakeImagePrefix.size() && HasFakeImagePrefix(path);
+    // The URI comes from a project file, so what follows the prefix may name nothing outside the folder.
+    return path.size() > kFakeImagePrefix.size() && HasFakeImagePrefix(path) &&
+           StaysInFolder(path.substr(kFakeImagePrefix.size()));
+}
+
+bool NamesNoFile(TextView path) {
+    return HasFakeImagePrefix(path) && !IsFakeImagePath(path);
 }
 
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path) {
@@ -55,12 +61,11 @@ Text ToFakeImagePath(TextView fakeImageFolder, TextView path) {
 }
 
 Text FromFakeImagePath(TextView fakeImageFolder, TextView path) {
-    if (!IsFakeImagePath(path)) {
-        return Text(path);
+    if (IsFakeImagePath(path)) {
+        return JoinPath(fakeImageFolder, path.substr(kFakeImagePrefix.size()));
     }
-    // The URI comes from a project file, so what follows the prefix may name nothing outside the folder.
-    const TextView relative = path.substr(kFakeImagePrefix.size());
-    return StaysInFolder(relative) ? JoinPath(fakeImageFolder, relative) : Text(path);
+    // Not the name of a file, nor one to be tried in the current folder.
+    return path.size() > kFakeImagePrefix.size() && HasFakeImagePrefix(path) ? Text() : Text(path);
 }
 
 StreamPath SplitStreamSuffix(TextView path) {
