@@ -8,9 +8,9 @@
 namespace orvi {
 namespace {
 
-/// A packed project stores its paths relative to the base folder.
+/// A packed project stores its paths relative to the base folder; a path that names no file stays so.
 Text StoredPath(const MediaContext& context, TextView path) {
-    return context.IsPacked() ? ConcatPath(context.folders.base, path) : Text(path);
+    return context.IsPacked() && !NamesNoFile(path) ? ConcatPath(context.folders.base, path) : Text(path);
 }
 
 ORVI_MEDIA_SOURCE NewSource(const CORVIMediaFileObject& object, MediaKind kind, TextView path) {
@@ -51,8 +51,7 @@ ORVI_MEDIA_SOURCE SourceOf(const MediaContext& context, const CORVIImageObject& 
 
 ORVI_MEDIA_SOURCE SourceOf(const MediaContext& context, const CORVIAudioObject& audio) {
     const Text& path = audio.m_szPath;
-    return NewSource(audio, MediaKind_Audio,
-                     path.empty() || path == kAudioDummy ? path : StoredPath(context, path));
+    return NewSource(audio, MediaKind_Audio, path == kAudioDummy ? path : StoredPath(context, path));
 }
 
 template <class Object>

@@ -72,6 +72,11 @@ void CheckMissingMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
 
 Verdict CheckMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
     source.m_bExists = false;
+    // A medium that names no file is missing, and there is nothing to ask about.
+    if (NamesNoFile(source.m_szPath)) {
+        source.m_bProbed = false;
+        return Verdict::Keep;
+    }
     if (HasFakeImagePrefix(source.m_szPath)) {
         source.m_bProbed = true;
         return Verdict::Keep;
@@ -132,6 +137,11 @@ Verdict AskForMediumInConversion(MediaContext& context, ORVI_MEDIA_SOURCE& sourc
 }
 
 Verdict CheckMediumForConversion(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
+    // Kept for the clips that refer to it, as the host left it.
+    if (NamesNoFile(source.m_szPath)) {
+        source.m_bExists = source.m_bProbed = false;
+        return Verdict::Keep;
+    }
     if (source.m_szPath == kAudioDummy) {
         source.m_types.dwAudioSubtype = kSilentAudioSubtype;
         return Verdict::Keep;

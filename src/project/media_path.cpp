@@ -42,27 +42,30 @@ bool HasFakeImagePrefix(TextView path) {
 }
 
 bool IsFakeImagePath(TextView path) {
-    return path.size() > kFakeImagePrefix.size() && HasFakeImagePrefix(path);
+    // The URI comes from a project file, so what follows the prefix may name nothing outside the folder.
+    return path.size() > kFakeImagePrefix.size() && HasFakeImagePrefix(path) &&
+           StaysInFolder(path.substr(kFakeImagePrefix.size()));
+}
+
+bool NamesNoFile(TextView path) {
+    return HasFakeImagePrefix(path) && !IsFakeImagePath(path);
 }
 
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path) {
-    const Text folder = PathKey(WithTrailingSeparator(fakeImageFolder));
-    if (fakeImageFolder.empty() || path.size() <= folder.size() || !PathKey(path).starts_with(folder)) {
+    const TextView name = FileNameOf(path);
+    if (fakeImageFolder.empty() || name.empty() ||
+        PathKey(WithTrailingSeparator(ParentOf(path))) != PathKey(WithTrailingSeparator(fakeImageFolder))) {
         return Text(path);
     }
-    // A URI may name a file in a sub-folder, so such a file keeps its URI through a save.
-    Text relative(path.substr(folder.size()));
-    std::replace(relative.begin(), relative.end(), u'/', u'\\');
-    return StaysInFolder(relative) ? Concat(kFakeImagePrefix, relative) : Text(path);
+    return Concat(kFakeImagePrefix, name);
 }
 
 Text FromFakeImagePath(TextView fakeImageFolder, TextView path) {
-    if (!IsFakeImagePath(path)) {
-        return Text(path);
+    if (IsFakeImagePath(path)) {
+        return JoinPath(fakeImageFolder, path.substr(kFakeImagePrefix.size()));
     }
-    // The URI comes from a project file, so what follows the prefix may name nothing outside the folder.
-    const TextView relative = path.substr(kFakeImagePrefix.size());
-    return StaysInFolder(relative) ? JoinPath(fakeImageFolder, relative) : Text(path);
+    // Not the name of a file, nor one to be tried in the current folder.
+    return path.size() > kFakeImagePrefix.size() && HasFakeImagePrefix(path) ? Text() : Text(path);
 }
 
 StreamPath SplitStreamSuffix(TextView path) {

@@ -17,14 +17,18 @@ inline constexpr TextView kAudioDummy = u"AUDIO_DUMMY";
 /// Also true for any beginning of the prefix, the empty text included.
 bool HasFakeImagePrefix(TextView path);
 
-/// True for the prefix with something after it: a URI, even one that names no file of the folder.
+/// True for a URI that names a file of the fake-image folder or of a sub-folder of it.
 bool IsFakeImagePath(TextView path);
 
-/// The fake-image URI of a file in the folder or in a sub-folder of it; any other path as it is.
+/// True for a medium's path that names no file: the empty text, and a text with the fake-image prefix that is
+/// no URI of a file of the folder, such as one that would lead out of it. Such a medium is missing.
+bool NamesNoFile(TextView path);
+
+/// The fake-image URI of a file that lies directly in the folder; any other path as it is.
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path);
 
-/// The file that a fake-image URI stands for, sub-folders included; any other path, and a URI that would lead
-/// out of the folder, as it is.
+/// The file that a fake-image URI stands for, sub-folders included; the empty text for a URI that would lead
+/// out of the folder; any other path as it is.
 Text FromFakeImagePath(TextView fakeImageFolder, TextView path);
 
 inline constexpr std::int32_t kNoStream = -1;

@@ -77,6 +77,20 @@ TEST_F(OldVideoTest, AFileThatIsDeclinedOrStaysMissingLeavesAClipWithoutFile) {
     EXPECT_EQ(host.Count(HostCallback_LocateFile), 2U) << "a missing file is asked for once";
 }
 
+TEST_F(OldVideoTest, AMediumThatNamesNoFileLeavesAClipWithoutFileAndIsNotAskedFor) {
+    constexpr int kOutside = 8;
+    project.library += VideoObjectXml(kGone, u"") + ImageObjectXml(kOutside, u"ORVI://FakeImage//../x.png");
+
+    LoadMain(Clip(kGone, 0, 2), Clip(kOutside, 2, 4));
+
+    ASSERT_THAT(Tracks(), ElementsAre("V 0-2 2-4"));
+    for (std::size_t clip = 0; clip < 2; ++clip) {
+        EXPECT_EQ(VideoAt(0, clip).pwszFileName, nullptr);
+        EXPECT_EQ(UserDataAt(0, clip).dwType, Type::Color);
+    }
+    EXPECT_EQ(host.Count(HostCallback_LocateFile) + host.Count(HostCallback_MediaMissing), 0U);
+}
+
 TEST_F(OldVideoTest, ARelinkedFileGetsRangesThatLieInIt) {
     AddMissingFilm();
     const Text shorter = host.sandbox.Write("shorter.mp4");

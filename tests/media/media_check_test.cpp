@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <iterator>
 
 #include <gmock/gmock.h>
 
 #include "media/clip_pieces.h"
+#include "orvi/engine/user_data.h"
 
 namespace orvi::test {
 namespace {
@@ -255,6 +257,76 @@ TEST(ConversionCheck, ASkippedMediumStaysInTheLibraryForItsClips) {
                 ElementsAre("2", "3", "4"));
     EXPECT_EQ(saved.Value(object + "/SCENE/@NAME"), "Arrival");
     EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK/CLIP/@IDREF"), "3");
+}
+
+/// The questions that name a file; a medium that names none gets none of them.
+std::size_t FileQuestions(const TestHost& host) {
+    std::size_t count = 0;
+    for (const HostCallbackCode code :
+         {HostCallback_LocateFile, HostCallback_MediaMissing, HostCallback_MediaSource,
+          HostCallback_ConfirmMedia, HostCallback_RelinkFile, HostCallback_RelinkMediaFile}) {
+        count += host.Count(code);
+    }
+    return count;
+}
+
+/// The paths of the library's videos, images and sounds.
+std::vector<std::string> LibraryPaths(const SavedXml& saved) {
+    std::vector<std::string> paths;
+    for (const char* object : {"VIDEOSLOT/VIDEOOBJECT", "IMAGESLOT/IMAGEOBJECT", "AUDIOSLOT/AUDIOOBJECT"}) {
+        std::ranges::copy(saved.Values("LIBRARY/" + std::string(object) + "/@SRC"), std::back_inserter(paths));
+    }
+    return paths;
+}
+
+TEST(ConversionCheck, ASkippedMediumIsMissingInTheLoadThePackAndTheRelocationOfTheResult) {
+    std::string converted;
+    {
+        TestHost host;
+        AnswerWith(host, HostCallback_MediaSource, Locate_Skip);
+        const std::string mediaRange =
+            AttributeXml("MEDIASTART", 2 * kSecond) + AttributeXml("MEDIASTOP", 3 * kSecond);
+        const ProjectXml project{
+            .library = VideoObjectXml(3, u"/gone/beach.mp4") + ImageObjectXml(4, u"/gone/sky.png") +
+                       AudioObjectXml(5, u"/gone/song.mp3"),
+            .tracks =
+                TrackXml(kVideoTrack, ClipXml("VIDEO", 3, 0, kSecond, R"( USERDATATYPE="15")",
+                                              ExtraDataXml(PathParamXml(kOriginalFile, u"/gone/beach.mp4"))) +
+                                          ClipXml("VIDEO", 4, kSecond, 2 * kSecond)) +
+                TrackXml(kAudioTrack, ClipXml("AUDIO", 5, 0, kSecond, mediaRange))};
+        converted = host.Convert(&CORVIMgr::ReloadProjectFromXml, project).text;
+        ASSERT_THAT(LibraryPaths(SavedXml(converted)), ElementsAre("", "", ""));
+    }
+
+    TestHost host;
+    ASSERT_EQ(host.LoadText(converted), S_OK);
+    EXPECT_EQ(FileQuestions(host), 0U);
+    for (std::size_t clip = 0; clip < 2; ++clip) {
+        SCOPED_TRACE(clip);
+        const standin::Clip& stored = host.engine.ClipAt(0, clip);
+        EXPECT_EQ(stored.Info().video.pwszFileName, nullptr);
+        EXPECT_EQ(stored.UserData<VideoUserData>()->dwType, EngineUserDataType::Color);
+        EXPECT_EQ(stored.Item<std::int32_t>(ClipAttr_MissingMedia), 1);
+        EXPECT_EQ(stored.Item<Text>(ClipAttr_MissingMediaPath), u"");
+    }
+    EXPECT_EQ(host.engine.ClipAt(0, 0).Item<std::int32_t>(ClipAttr_OriginalUserDataType), 15);
+    const standin::Clip& sound = host.engine.ClipAt(1, 0);
+    EXPECT_EQ(sound.Info().audio.pwszFileName, nullptr);
+    EXPECT_EQ(std::pair(sound.Info().audio.cnsInPoint, sound.Info().audio.cnsOutPoint),
+              std::pair(2 * kSecond, 3 * kSecond));
+    EXPECT_EQ(sound.Item<std::int32_t>(ClipAttr_MissingMedia), 1);
+
+    for (const bool pack : {true, false}) {
+        SCOPED_TRACE(pack);
+        host.reports = {};
+        host.On(HostCallback_CollectAllFiles,
+                [](void* wanted, void*) { return *static_cast<std::uint32_t*>(wanted) = 1; });
+        host->SetBaseFolder(u"D:\\prj\\");
+        const SavedXml moved = host.Convert(converted, pack).Xml();
+        EXPECT_EQ(FileQuestions(host), 0U);
+        EXPECT_THAT(LibraryPaths(moved), ElementsAre("", "", ""));
+        EXPECT_EQ(moved.Value(ValueOf(kFirstClip, kOriginalFile)), "");
+    }
 }
 
 TEST(ConversionCheck, KeepsTheFakeImagesOfAPackedProject) {

@@ -19,11 +19,13 @@ TEST(MediaPath, FakeImagePrefix) {
     EXPECT_FALSE(HasFakeImagePrefix(u"ORVI:/X"));
 }
 
-TEST(MediaPath, FilesOfTheFakeImageFolderGetAUriThatLeadsBackToThem) {
+TEST(MediaPath, OnlyFilesDirectlyInTheFakeImageFolderGetAUriThatLeadsBackToThem) {
     const std::tuple<TextView, TextView, TextView> cases[] = {
         {u"C:\\Fake", u"c:\\fake\\A.png", u"ORVI://FakeImage//A.png"},
-        {u"C:\\Fake\\", u"C:\\Fake\\sub\\a.png", u"ORVI://FakeImage//sub\\a.png"},
-        {u"/fake", u"/fake/sub/deeper/a.png", u"ORVI://FakeImage//sub\\deeper\\a.png"},
+        {u"C:\\Fake\\", u"C:\\Fake\\a.png", u"ORVI://FakeImage//a.png"},
+        {u"/fake", u"/fake/a.png", u"ORVI://FakeImage//a.png"},
+        {u"C:\\Fake\\", u"C:\\Fake\\sub\\a.png", u"C:\\Fake\\sub\\a.png"},
+        {u"/fake", u"/fake/sub/deeper/a.png", u"/fake/sub/deeper/a.png"},
         {u"C:\\Fake", u"C:\\Fakes\\a.png", u"C:\\Fakes\\a.png"},
         {u"C:\\Fake", u"C:\\Fake\\", u"C:\\Fake\\"},
         {u"C:\\Fake", u"C:\\Fake\\..\\a.png", u"C:\\Fake\\..\\a.png"},
@@ -49,12 +51,25 @@ TEST(MediaPath, AUriKeepsItsSubFoldersButNeverLeadsOutOfTheFakeImageFolder) {
     for (const auto& [folder, uri, file] : cases) {
         EXPECT_EQ(FromFakeImagePath(folder, uri), file) << ToUtf8(uri);
     }
-    for (const TextView path :
-         {u"ORVI://FakeImage//", u"ORVI://FakeImage//..", u"ORVI://FakeImage//../..\\secret.png",
-          u"ORVI://FakeImage//sub\\..\\..\\secret.png", u"ORVI://FakeImage//sub/../a.png",
-          u"ORVI://FakeImage//C:\\secret.png", u"ORVI://FakeImage///etc/secret.png",
-          u"ORVI://FakeImage//\\secret.png", u"C:\\some\\other\\file.png"}) {
+    for (const TextView uri : {u"ORVI://FakeImage//..", u"ORVI://FakeImage//../..\\secret.png",
+                               u"ORVI://FakeImage//sub\\..\\..\\secret.png", u"ORVI://FakeImage//sub/../a.png",
+                               u"ORVI://FakeImage//C:\\secret.png", u"ORVI://FakeImage///etc/secret.png",
+                               u"ORVI://FakeImage//\\secret.png"}) {
+        EXPECT_EQ(FromFakeImagePath(u"/fake", uri), u"") << ToUtf8(uri);
+        EXPECT_TRUE(NamesNoFile(uri)) << ToUtf8(uri);
+    }
+    for (const TextView path : {u"ORVI://FakeImage//", u"C:\\some\\other\\file.png"}) {
         EXPECT_EQ(FromFakeImagePath(u"/fake", path), path) << ToUtf8(path);
+    }
+}
+
+TEST(MediaPath, AnEmptyPathAndAPrefixThatLeadsToNoFileOfTheFolderNameNoFile) {
+    for (const TextView path : {u"", u"ORVI:", u"orvi://fake", u"ORVI://FakeImage//"}) {
+        EXPECT_TRUE(NamesNoFile(path)) << ToUtf8(path);
+    }
+    for (const TextView path :
+         {u"ORVI://FakeImage//a.png", u"ORVI://FakeImage//sub\\a.png", u"AUDIO_DUMMY", u"a.png", u"ORVI:/X"}) {
+        EXPECT_FALSE(NamesNoFile(path)) << ToUtf8(path);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/media_fill.h"
 #include "engine/user_data/defaults.h"
 #include "engine/user_data/fill.h"
+#include "project/media_path.h"
 
 namespace orvi {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::int32_t kFirstVersionWithSubframeSound = 1100;
 void FillMissingFile(BuildContext& context, const ORVI_CLIP_Audio& clip, const ORVI_MEDIA_SOURCE& source,
                      CEngineClipInfo& record) {
     SetMediaRange(record.Info().audio, clip);
-    MarkMissingMedia(context, record, source.m_szPath.str());
+    MarkMissingMedia(context, record, NamesNoFile(source.m_szPath) ? Text() : source.m_szPath.str());
 }
 
 void FillPresentFile(BuildContext& context, const ORVI_CLIP_Audio& clip, const ORVI_MEDIA_SOURCE& source,
@@ -61,7 +62,7 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Audio& clip, const Ex
     if (source == nullptr) {
         return false;
     }
-    if (source->IsPresent()) {
+    if (source->IsPresent() && !NamesNoFile(source->m_szPath)) {
         FillPresentFile(context, clip, *source, record);
     } else {
         FillMissingFile(context, clip, *source, record);

@@ -92,8 +92,10 @@ void MarkFakeImage(VideoUserData& userData, const GUID& projectId) {
 void FillFromSource(BuildContext& context, const ORVI_CLIP_Video& clip, const ORVI_MEDIA_SOURCE& source,
                     CEngineClipInfo& record, VideoUserData& userData) {
     const Text path = FromFakeImagePath(context.media.folders.fakeImages, source.m_szPath);
-    // The host is asked also about a file that cannot be used.
-    if (context.media.host.ConfirmFile(path, source.m_types) && source.m_bProbed) {
+    // The host is asked also about a file that cannot be used, but not about a medium that names none.
+    if (NamesNoFile(source.m_szPath)) {
+        FillColorClip(context, clip, {}, record);
+    } else if (context.media.host.ConfirmFile(path, source.m_types) && source.m_bProbed) {
         FillFileClip(context, clip, source, path, record);
         WriteField(userData.szAlias, clip.m_szName);
     } else {

@@ -3,14 +3,15 @@
 #include "engine/media_fill.h"
 #include "engine/media_probe.h"
 #include "legacy/build/clip_medium.h"
+#include "project/media_path.h"
 
 namespace orvi {
 namespace {
 
-/// Asks for a medium that is not there, unless the host has skipped it or all missing ones.
+/// Asks for a medium that is not there, unless the host has skipped it or all missing ones, or it names no
+/// file.
 void SettleMissingMedium(OldBuild& build, ORVI_MEDIA_SOURCE& source) {
-    const bool isSkipped =
-        build.Media().relinker.SkipsMissing() || (source.m_bLocated && source.m_szPath.empty());
+    const bool isSkipped = build.Media().relinker.SkipsMissing() || NamesNoFile(source.m_szPath);
     if (isSkipped || (!source.m_bProbed && !AskForMedium(build, source))) {
         GiveUpMedium(source);
     }

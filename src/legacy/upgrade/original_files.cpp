@@ -11,6 +11,7 @@
 #include "media/relink/base_folder.h"
 #include "media/relink/file_reference.h"
 #include "platform/path.h"
+#include "project/media_path.h"
 
 namespace orvi {
 namespace {
@@ -60,7 +61,7 @@ ImageCorrections ReadCorrections(Params& params, const CorrectionParams& names) 
 
 /// A package gets no copies: they are made where it is unpacked.
 bool TakesPreparedCopy(const MediaContext& context, const ORVI_MEDIA_SOURCE& source) {
-    return !context.IsPacked() && source.Is(MediaKind_Image);
+    return !context.IsPacked() && source.Is(MediaKind_Image) && !NamesNoFile(source.m_szPath);
 }
 
 /// The file that a picture in picture plays from now on.
@@ -83,7 +84,7 @@ Text PreparePiPImage(MediaContext& context, Params& params, TextView image, Text
 }  // namespace
 
 Text NewPathOf(MediaContext& context, HostCallbackCode code, TextView path) {
-    if (path.empty()) {
+    if (NamesNoFile(path)) {
         return {};
     }
     return context.IsPacked() ? RelinkMedium(context.relinker, code, path).value_or(Text())

@@ -13,7 +13,7 @@ namespace {
 template <class Object>
 void HandOverFiles(Relinker& relinker, const ORVI_LIBRARY_SLOT<Object>& slot) {
     for (const Object& object : slot) {
-        if (!object.m_szPath.empty()) {
+        if (!NamesNoFile(object.m_szPath)) {
             relinker.HandOver(object.m_szPath);
         }
     }

@@ -6,6 +6,7 @@
 #include "media/relocate/template_files.h"
 #include "media/relocate/transition_mask.h"
 #include "media/relocate/video_files.h"
+#include "project/media_path.h"
 
 namespace orvi {
 namespace {
@@ -52,12 +53,13 @@ bool RelocateFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
     return true;
 }
 
-// The clip has no path of its own; that of its medium changes in the library. A clip without its medium
-// goes on to the clips before it, as a video clip does, so that a pack does not leave their files behind.
+// The clip has no path of its own; that of its medium changes in the library. A clip without its medium, or
+// whose medium names no file, goes on to the clips before it, as a video clip does, so that a pack does not
+// leave their files behind.
 bool RelocateFiles(MediaContext& context, ORVI_CLIP_Audio& clip) {
     const ORVI_MEDIA_SOURCE* source =
         context.sources.FindMediaSource(static_cast<std::uint32_t>(clip.m_nIdRef));
-    if (source != nullptr && context.IsPacked()) {
+    if (source != nullptr && context.IsPacked() && !NamesNoFile(source->m_szPath)) {
         context.relinker.LeaveCollectFolder();
         context.relinker.EnterCollectFolder(source->m_szPackSubFolder);
         context.relinker.HandOver(source->m_szPath);

@@ -149,9 +149,13 @@ void RelocateVideoFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
 
     const Text medium = FromFakeImagePath(context.folders.fakeImages, source->m_szPath);
     const bool isFakeImage = IsFakeImagePath(source->m_szPath);
+    // A medium that names no file has nothing to move, and nothing was made from it.
+    const bool hasFile = !NamesNoFile(source->m_szPath);
     Text newPath;
     if (!isFakeImage) {
-        newPath = RelocateMedium(context, clip, *source);
+        if (hasFile) {
+            newPath = RelocateMedium(context, clip, *source);
+        }
         RelocateStoredPath(context, clip.m_szRefVideoPath);
     }
     RelocatePiP(context, clip, source->m_szPackSubFolder);
@@ -169,9 +173,9 @@ void RelocateVideoFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
     if (ORVI_PARAM_EX* original = FindParam(params, kOriginalFileNameKey)) {
         Text& stored = original->m_szValue;
         std::optional<Text> prepared;
-        if (!context.IsPacked() && source->Is(MediaKind_Image)) {
+        if (!context.IsPacked() && hasFile && source->Is(MediaKind_Image)) {
             prepared = FindOrMakePreparedImage(context, params, stored, medium);
-        } else if (context.IsPacked() && !isFakeImage && !stored.empty() && stored != medium) {
+        } else if (context.IsPacked() && hasFile && !isFakeImage && !stored.empty() && stored != medium) {
             prepared = CollectPreparedImage(context.relinker, stored);
         }
         stored = prepared.value_or(newPath);

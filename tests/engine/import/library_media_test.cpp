@@ -79,7 +79,7 @@ TEST_F(LibraryMedia, TheSoundOfAFilmGetsAVideoObjectAndThatOfAPictureNone) {
     EXPECT_EQ(saved.Count(kAudios) + saved.Count(kImages), 0U);
 }
 
-TEST_F(LibraryMedia, ImageOfTheFakeImageFolderIsStoredAsItsUri) {
+TEST_F(LibraryMedia, ImageDirectlyInTheFakeImageFolderIsStoredAsItsUriAndOneInASubFolderWithItsPath) {
     const Text image = host.sandbox.Write("fake/star.png");
     const Text deeper = host.sandbox.Write("fake/sky/moon.png");
     host->SetFakeImageFolder(host.sandbox.Path("fake").c_str());
@@ -89,8 +89,7 @@ TEST_F(LibraryMedia, ImageOfTheFakeImageFolderIsStoredAsItsUri) {
 
     const SavedXml saved = host.Save();
     EXPECT_EQ(Describe(saved.First(kImages), {"SRC", "NAME"}), "ORVI://FakeImage//star.png|star.png");
-    EXPECT_THAT(saved.Values(kImages + "/@SRC"),
-                ElementsAre("ORVI://FakeImage//star.png", "ORVI://FakeImage//sky\\moon.png"));
+    EXPECT_THAT(saved.Values(kImages + "/@SRC"), ElementsAre("ORVI://FakeImage//star.png", ToUtf8(deeper)));
 }
 
 TEST_F(LibraryMedia, ClipsNamedAfterOneColorShareItsObject) {
