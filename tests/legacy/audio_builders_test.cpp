@@ -397,6 +397,52 @@ TEST_F(OldAudioTest, OtherSoundsWithoutTheirFileAreSavedWithTheirOwnRange) {
     }
 }
 
+TEST_F(OldAudioTest, SoundOfAMediumThatNamesNoFileKeepsItsRangeAndIsNotAskedFor) {
+    // What a convert leaves of a skipped medium, and a URI that would lead out of the fake-image folder.
+    constexpr int kNoFile = 20;
+    constexpr int kRefused = 21;
+    constexpr int kNoFilm = 22;
+    library += AudioObjectXml(kNoFile, u"") + AudioObjectXml(kRefused, u"ORVI://FakeImage//../../x.mp3") +
+               VideoObjectXml(kNoFilm, u"");
+    host.Answer(HostCallback_LocateFile, 1);
+    const auto twoClips = [](int object) {
+        return OldClipXml(object, 0, 5 * s, MediaRangeXml(2 * s, 7 * s)) +
+               OldClipXml(object, 5 * s, 8 * s, MediaRangeXml(1 * s, 4 * s));
+    };
+    const std::string oneClip = OldClipXml(kNoFilm, 0, 5 * s, MediaRangeXml(2 * s, 7 * s));
+    const struct {
+        const char* what;
+        ProjectXml project;
+        int track;
+        Ranges ranges;
+    } cases[] = {
+        {"music of an empty path",
+         Project({.music = twoClips(kNoFile)}, "0600"),
+         kMusic,
+         {{2 * s, 7 * s}, {s, 4 * s}}},
+        {"music of a refused URI",
+         Project({.music = twoClips(kRefused)}),
+         kMusic,
+         {{2 * s, 7 * s}, {s, 4 * s}}},
+        {"audio 1 of the fixed layout", FixedProject(twoClips(kNoFile)), 6, {{2 * s, 7 * s}, {s, 4 * s}}},
+        {"main audio of a film of an empty path",
+         Project({.video = oneClip, .audioA = oneClip}),
+         kMainAudio,
+         {{2 * s, 7 * s}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        ASSERT_EQ(host.LoadText(test.project), S_OK);
+        EXPECT_EQ(host.Count(HostCallback_LocateFile), 0U);
+        Ranges ranges;
+        for (const standin::Clip& clip : host.engine.TrackAt(static_cast<std::size_t>(test.track)).clips) {
+            EXPECT_EQ(FileOf(clip), u"");
+            ranges.push_back(MediaRange(clip));
+        }
+        EXPECT_EQ(ranges, test.ranges);
+    }
+}
+
 TEST_F(OldAudioTest, RelinkedMusicIsFittedIntoAFileOfItsKind) {
     const Text found = WriteSound("found.mp3", 10 * s);
     const ProjectXml project =
@@ -411,9 +457,12 @@ TEST_F(OldAudioTest, RelinkedMusicIsFittedIntoAFileOfItsKind) {
     EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 1)), Range(0, 10 * s));
     EXPECT_EQ(AliasOf(host.engine.ClipAt(kMusic, 1)), u"found.mp3");
 
+    // The host names no sound: the first clip goes, and the second plays no file rather than the wrong one.
     LocateAt({film});
     ASSERT_EQ(host.LoadText(project), S_OK);
-    EXPECT_EQ(RangesOf(kMusic), Ranges{}) << "the wrong file must not be played by the second clip either";
+    EXPECT_EQ(RangesOf(kMusic), (Ranges{{4 * s, 16 * s}}));
+    EXPECT_EQ(FileOf(host.engine.ClipAt(kMusic, 0)), u"");
+    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 0)), Range(2 * s, 14 * s));
 }
 
 TEST_F(OldAudioTest, AHostThatNeverNamesTheRightFileIsNotAskedForEver) {

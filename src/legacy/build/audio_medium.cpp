@@ -55,6 +55,13 @@ MediumOutcome LeaveOut(const OldBuild& build) {
     return build.IsAborted() ? MediumOutcome::EndTrack : MediumOutcome::SkipClip;
 }
 
+/// A medium that names no file leaves nothing to ask about: the clip keeps its part of the file that is gone.
+MediumOutcome BuildWithoutFile(const ORVI_CLIP& clip, CEngineClipInfo& record, AudioUserData& userData) {
+    SetStoredAudioRange(clip, record);
+    WriteField(userData.szAlias, clip.m_szName);
+    return MediumOutcome::Build;
+}
+
 }  // namespace
 
 PictureClip::PictureClip(OldBuild& build, const ClipPlace& place) : m_record(build.context.Classes()) {
@@ -92,6 +99,9 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
     if (source == nullptr || source->m_szPath == kAudioDummy) {
         return MediumOutcome::SkipClip;
     }
+    if (NamesNoFile(source->m_szPath)) {
+        return BuildWithoutFile(clip, record, userData);
+    }
     if (source->IsPresent()) {
         const MediumOutcome outcome = SetPresentMedium(build, clip, *source, record, userData);
         if (outcome == MediumOutcome::Build && !source->m_bLocated && IsMultiProgramFile(source->m_szPath)) {
@@ -99,16 +109,13 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
         }
         return outcome;
     }
-    if (!source->m_szPath.empty()) {
-        if (!build.Media().relinker.TakesQuestions()) {
-            return LeaveOut(build);
-        }
-        if (!source->m_bProbed && !AskForMusic(build, *source)) {
-            return MediumOutcome::SkipClip;
-        }
-        SetAudioSourceRange(clip, *source, record);
+    if (!build.Media().relinker.TakesQuestions()) {
+        return LeaveOut(build);
     }
-    KeepOwnRangeWithoutFile(clip, record);
+    if (!source->m_bProbed && !AskForMusic(build, *source)) {
+        return MediumOutcome::SkipClip;
+    }
+    SetAudioSourceRange(clip, *source, record);
     WriteField(userData.szAlias, clip.m_szName);
     return MediumOutcome::Build;
 }
@@ -118,6 +125,9 @@ MediumOutcome SetLegacyAudioMedium(OldBuild& build, const ORVI_CLIP& clip, CEngi
     ORVI_MEDIA_SOURCE* source = FindMediaSource(build, clip);
     if (source == nullptr) {
         return MediumOutcome::SkipClip;
+    }
+    if (NamesNoFile(source->m_szPath)) {
+        return BuildWithoutFile(clip, record, userData);
     }
     if (source->IsPresent()) {
         return SetPresentMedium(build, clip, *source, record, userData);
