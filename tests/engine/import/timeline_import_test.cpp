@@ -90,14 +90,24 @@ TEST_F(TimelineImport, ClipThatItsTrackCannotHoldIsLeftOutAlone) {
 }
 
 TEST_F(TimelineImport, EmptyRecordIsLeftOutWithoutLossButOneWithContentIsALoss) {
-    // Old projects put records of no kind on their tracks; only a valid one holds something to lose.
-    for (const std::uint32_t valid : {0U, 1U}) {
+    // Old projects put records of no kind on their tracks; only one of a kind, or a valid one, holds something.
+    const struct {
+        EngineClipType type;
+        std::uint32_t valid;
+        HRESULT result;
+    } cases[] = {
+        {TYPE_NONE, 0, S_OK},
+        {TYPE_NONE, 1, S_FALSE},
+        {static_cast<EngineClipType>(4), 0, S_FALSE},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.type << " " << test.valid);
         host.engine.timelines.front().tracks.clear();
         standin::Track& track = AddTrack(kVideoTrack);
         track.Add(VideoRecord(film.c_str()));
-        track.Add(ENGINE_CLIP_INFO{.bValid = valid});
-        EXPECT_EQ(host->NewProject(), valid != 0 ? S_FALSE : S_OK) << valid;
-        EXPECT_THAT(host.GetText().Xml().Values(kSavedClip + "/@ID"), ElementsAre("0")) << valid;
+        track.Add(ENGINE_CLIP_INFO{.dwClipType = test.type, .bValid = test.valid});
+        EXPECT_EQ(host->NewProject(), test.result);
+        EXPECT_THAT(host.GetText().Xml().Values(kSavedClip + "/@ID"), ElementsAre("0"));
     }
 }
 
