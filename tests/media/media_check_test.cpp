@@ -325,7 +325,8 @@ TEST(ConversionCheck, ASkippedMediumIsMissingInTheLoadThePackAndTheRelocationOfT
         const SavedXml moved = host.Convert(converted, pack).Xml();
         EXPECT_EQ(FileQuestions(host), 0U);
         EXPECT_THAT(LibraryPaths(moved), ElementsAre("", "", ""));
-        EXPECT_EQ(moved.Value(ValueOf(kFirstClip, kOriginalFile)), "");
+        // Neither a folder nor nothing in the place of the original file.
+        EXPECT_EQ(moved.Value(ValueOf(kFirstClip, kOriginalFile)), "/gone/beach.mp4");
     }
 }
 

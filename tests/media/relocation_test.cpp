@@ -198,7 +198,7 @@ TEST_F(MovedPhoto, AFakeImageUriThatLeadsOutOfTheFolderIsAMissingMediumThatNothi
     const SavedXml relocated = host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml();
 
     EXPECT_EQ(relocated.Value("LIBRARY/IMAGESLOT/IMAGEOBJECT/@SRC"), ToUtf8(uri));
-    EXPECT_EQ(relocated.Value(ValueOf(kClip, kOriginalFile)), "");
+    EXPECT_EQ(relocated.Value(ValueOf(kClip, kOriginalFile)), "gone_Clean.jpg");
     EXPECT_THAT(standin::Calls().Lines({"MediaInfo.Open"}), IsEmpty());
     EXPECT_TRUE(std::filesystem::is_empty(ToUtf8(host.sandbox.Path("work"))));
     EXPECT_EQ(host.Count(HostCallback_LocateFile) + host.Count(HostCallback_MediaMissing), 0U);

@@ -170,16 +170,19 @@ void RelocateVideoFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
             RelocateStoredPath(context, param.m_szValue);
         }
     }
-    if (ORVI_PARAM_EX* original = FindParam(params, kOriginalFileNameKey)) {
-        Text& stored = original->m_szValue;
-        std::optional<Text> prepared;
-        if (!context.IsPacked() && hasFile && source->Is(MediaKind_Image)) {
-            prepared = FindOrMakePreparedImage(context, params, stored, medium);
-        } else if (context.IsPacked() && hasFile && !isFakeImage && !stored.empty() && stored != medium) {
-            prepared = CollectPreparedImage(context.relinker, stored);
-        }
-        stored = prepared.value_or(newPath);
+    // The clip of a medium that names no file keeps the original file that it stores.
+    ORVI_PARAM_EX* original = FindParam(params, kOriginalFileNameKey);
+    if (original == nullptr || !hasFile) {
+        return;
     }
+    Text& stored = original->m_szValue;
+    std::optional<Text> prepared;
+    if (!context.IsPacked() && source->Is(MediaKind_Image)) {
+        prepared = FindOrMakePreparedImage(context, params, stored, medium);
+    } else if (context.IsPacked() && !isFakeImage && !stored.empty() && stored != medium) {
+        prepared = CollectPreparedImage(context.relinker, stored);
+    }
+    stored = prepared.value_or(newPath);
 }
 
 void RelocateLutPath(MediaContext& context, ORVI_CLIP_Video& clip) {
