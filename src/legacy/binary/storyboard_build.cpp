@@ -6,6 +6,7 @@
 #include "legacy/track_slots.h"
 #include "media/media_probe.h"
 #include "platform/file_system.h"
+#include "project/media_path.h"
 
 namespace orvi {
 
@@ -36,9 +37,10 @@ Time StoryboardBuild::StartAfterLastClip(const ClipPlace& place, Time time) cons
 }
 
 LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path) {
-    if (path.empty()) {
-        // Nothing to find or to replace; only skipping every missing file gives it up.
-        return {path, std::nullopt, context.relinker.SkipsMissing()};
+    if (NamesNoFile(path)) {
+        // Nothing to find, open or replace, as a URI that would lead out of the fake-image folder; only
+        // skipping every missing file gives it up.
+        return {TextView(), std::nullopt, context.relinker.SkipsMissing()};
     }
     if (PathExists(path, &context.listings)) {
         return {path, std::nullopt};

@@ -5,6 +5,7 @@
 
 #include "legacy/binary/binary_fixture.h"
 #include "orvi/dialog.h"
+#include "platform/file_system.h"
 
 namespace orvi::test {
 namespace {
@@ -133,6 +134,23 @@ TEST_F(BinaryMissingMedia, AStandaloneSoundWithoutAPathKeepsItsPlaceUntilAllIsSk
     EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(first, Placed{"", 2, 4, 1, 3}, last));
     EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), ElementsAre(ToUtf8(song), "", ToUtf8(song)));
     EXPECT_THAT(host.CallsOf(HostCallback_LocateFile), testing::Each(testing::Field(&HostCall::number, 1)));
+}
+
+TEST_F(BinaryMissingMedia, AFakeImageUriThatLeadsOutOfTheFolderNamesNoFile) {
+    // Taken as a path relative to the current folder, the URI would name the film.
+    const Text uri = u"ORVI://FakeImage//../../film.mp4";
+    ASSERT_TRUE(MakeFolderWithParents(host.sandbox.Path("ORVI:/FakeImage")));
+    const CurrentFolderScope inSandbox(host.sandbox.Path());
+    ASSERT_TRUE(IsFile(uri));
+    standin::Calls().Record();
+
+    ASSERT_EQ(Load(SceneChunk(uri, 0, kSecond) + AudioChunk{uri, 0, kSecond, 0, kSecond}.AsClip()), S_OK);
+    EXPECT_THAT(ClipsOn(kMainVideo), ElementsAre(Placed{"0,0,0", 0, 1}));
+    EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"", 0, 1, 0, 1}));
+    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), testing::Each(""));
+    EXPECT_THAT(host.TextsOf(HostCallback_MediaMissing), IsEmpty());
+    EXPECT_THAT(standin::Calls().Lines({"MediaInfo.Open"}),
+                testing::Each(testing::Not(testing::HasSubstr("film"))));
 }
 
 TEST_F(BinaryMissingMedia, AnAbortEndsTheImport) {
