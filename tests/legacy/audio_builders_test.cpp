@@ -347,16 +347,23 @@ TEST_F(OldAudioTest, MusicOfTheSilentDummyOrOfNoMediumIsLeftOut) {
 }
 
 TEST_F(OldAudioTest, MusicWhoseFileTheHostSkipsIsSavedWithItsOwnRange) {
-    host.On(HostCallback_MediaMissing,
-            [&](void*, void*) { return Succeeded(host->AnswerLocateRequest(Locate_Skip, u"")); });
+    const auto skip = [&](void*, void*) {
+        return Succeeded(host->AnswerLocateRequest(Locate_Skip, u"")) && false;
+    };
     const std::string clip = OldClipXml(kLost, 0, 5 * s, MediaRangeXml(2 * s, 7 * s));
-    ASSERT_EQ(host.LoadText(Project({.music = clip}, "0600")), S_OK);
-    EXPECT_EQ(FileOf(host.engine.ClipAt(kMusic, 0)), u"");
-    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 0)), Range(2 * s, 7 * s));
+    // Skipped when the library is checked, or when the builder asks.
+    for (const HostCallbackCode question : {HostCallback_MediaMissing, HostCallback_LocateFile}) {
+        SCOPED_TRACE(question);
+        host.On(question, skip);
+        ASSERT_EQ(host.LoadText(Project({.music = clip}, "0600")), S_OK);
+        EXPECT_EQ(FileOf(host.engine.ClipAt(kMusic, 0)), u"");
+        EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 0)), Range(2 * s, 7 * s));
 
-    const SavedXml saved = host.Save();
-    EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK[2]/CLIP/@MEDIASTART"), "20000000");
-    EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK[2]/CLIP/@MEDIASTOP"), "70000000");
+        const SavedXml saved = host.Save();
+        EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK[2]/CLIP/@MEDIASTART"), "20000000");
+        EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK[2]/CLIP/@MEDIASTOP"), "70000000");
+        host.Answer(question, 0);
+    }
 }
 
 TEST_F(OldAudioTest, OtherSoundsWithoutTheirFileAreSavedWithTheirOwnRange) {
@@ -457,12 +464,14 @@ TEST_F(OldAudioTest, RelinkedMusicIsFittedIntoAFileOfItsKind) {
     EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 1)), Range(0, 10 * s));
     EXPECT_EQ(AliasOf(host.engine.ClipAt(kMusic, 1)), u"found.mp3");
 
-    // The host names no sound: the first clip goes, and the second plays no file rather than the wrong one.
+    // The host names no sound: the clips play no file rather than the wrong one, each with its own range.
     LocateAt({film});
     ASSERT_EQ(host.LoadText(project), S_OK);
-    EXPECT_EQ(RangesOf(kMusic), (Ranges{{4 * s, 16 * s}}));
+    EXPECT_EQ(RangesOf(kMusic), (Ranges{{0, 4 * s}, {4 * s, 16 * s}}));
     EXPECT_EQ(FileOf(host.engine.ClipAt(kMusic, 0)), u"");
-    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 0)), Range(2 * s, 14 * s));
+    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 0)), Range(8 * s, 12 * s));
+    EXPECT_EQ(FileOf(host.engine.ClipAt(kMusic, 1)), u"");
+    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 1)), Range(2 * s, 14 * s));
 }
 
 TEST_F(OldAudioTest, AHostThatNeverNamesTheRightFileIsNotAskedForEver) {

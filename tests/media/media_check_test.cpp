@@ -280,6 +280,8 @@ std::vector<std::string> LibraryPaths(const SavedXml& saved) {
 }
 
 TEST(ConversionCheck, ASkippedMediumIsMissingInTheLoadThePackAndTheRelocationOfTheResult) {
+    // Names no file either, and a pack must not make a file name of it.
+    constexpr TextView kRefusedUri = u"ORVI://FakeImage//../../x.mp4";
     std::string converted;
     {
         TestHost host;
@@ -287,15 +289,15 @@ TEST(ConversionCheck, ASkippedMediumIsMissingInTheLoadThePackAndTheRelocationOfT
         const std::string mediaRange =
             AttributeXml("MEDIASTART", 2 * kSecond) + AttributeXml("MEDIASTOP", 3 * kSecond);
         const ProjectXml project{
-            .library = VideoObjectXml(3, u"/gone/beach.mp4") + ImageObjectXml(4, u"/gone/sky.png") +
-                       AudioObjectXml(5, u"/gone/song.mp3"),
+            .library = VideoObjectXml(3, u"/gone/beach.mp4") + VideoObjectXml(6, kRefusedUri) +
+                       ImageObjectXml(4, u"/gone/sky.png") + AudioObjectXml(5, u"/gone/song.mp3"),
             .tracks =
                 TrackXml(kVideoTrack, ClipXml("VIDEO", 3, 0, kSecond, R"( USERDATATYPE="15")",
                                               ExtraDataXml(PathParamXml(kOriginalFile, u"/gone/beach.mp4"))) +
                                           ClipXml("VIDEO", 4, kSecond, 2 * kSecond)) +
                 TrackXml(kAudioTrack, ClipXml("AUDIO", 5, 0, kSecond, mediaRange))};
         converted = host.Convert(&CORVIMgr::ReloadProjectFromXml, project).text;
-        ASSERT_THAT(LibraryPaths(SavedXml(converted)), ElementsAre("", "", ""));
+        ASSERT_THAT(LibraryPaths(SavedXml(converted)), ElementsAre("", ToUtf8(kRefusedUri), "", ""));
     }
 
     TestHost host;
@@ -324,7 +326,7 @@ TEST(ConversionCheck, ASkippedMediumIsMissingInTheLoadThePackAndTheRelocationOfT
         host->SetBaseFolder(u"D:\\prj\\");
         const SavedXml moved = host.Convert(converted, pack).Xml();
         EXPECT_EQ(FileQuestions(host), 0U);
-        EXPECT_THAT(LibraryPaths(moved), ElementsAre("", "", ""));
+        EXPECT_THAT(LibraryPaths(moved), ElementsAre("", ToUtf8(kRefusedUri), "", ""));
         // Neither a folder nor nothing in the place of the original file.
         EXPECT_EQ(moved.Value(ValueOf(kFirstClip, kOriginalFile)), "/gone/beach.mp4");
     }

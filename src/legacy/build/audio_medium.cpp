@@ -113,7 +113,9 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
         return LeaveOut(build);
     }
     if (!source->m_bProbed && !AskForMusic(build, *source)) {
-        return MediumOutcome::SkipClip;
+        // A file that the host skips leaves the clip without one; a question it declines, without the clip.
+        return NamesNoFile(source->m_szPath) ? BuildWithoutFile(clip, record, userData)
+                                             : MediumOutcome::SkipClip;
     }
     SetAudioSourceRange(clip, *source, record);
     WriteField(userData.szAlias, clip.m_szName);
@@ -126,14 +128,14 @@ MediumOutcome SetLegacyAudioMedium(OldBuild& build, const ORVI_CLIP& clip, CEngi
     if (source == nullptr) {
         return MediumOutcome::SkipClip;
     }
-    if (NamesNoFile(source->m_szPath)) {
-        return BuildWithoutFile(clip, record, userData);
-    }
-    if (source->IsPresent()) {
+    if (source->IsPresent() && !NamesNoFile(source->m_szPath)) {
         return SetPresentMedium(build, clip, *source, record, userData);
     }
     if (!build.Media().relinker.TakesQuestions()) {
         return LeaveOut(build);
+    }
+    if (NamesNoFile(source->m_szPath)) {
+        return BuildWithoutFile(clip, record, userData);
     }
     if (!source->m_bProbed) {
         if (AskForMedium(build, *source) && !source->m_szPath.empty()) {

@@ -140,7 +140,8 @@ void ReadXml(XmlNode element, CORVISubFolderObject& subFolder) {
 }
 
 void WriteFile(XmlWriter& writer, AttributeTable<File> attributes, File file, bool withoutFolder) {
-    if (withoutFolder) {
+    // A path that names no file keeps its text, so that the package names no file in its place.
+    if (withoutFolder && !NamesNoFile(file.m_szPath)) {
         file.m_szPath = Text(FileNameOf(file.m_szPath));
     }
     WriteAttributes(writer, attributes, file);
