@@ -366,6 +366,27 @@ TEST_F(OldAudioTest, MusicWhoseFileTheHostSkipsIsSavedWithItsOwnRange) {
     }
 }
 
+TEST_F(OldAudioTest, EveryClipOfASoundSkippedWithAllOthersKeepsItsRange) {
+    host.Answer(HostCallback_MediaMissing, 0);
+    host.On(HostCallback_LocateFile, [&](void* isPresent, void*) {
+        return isPresent == nullptr && Succeeded(host->AnswerLocateRequest(Locate_SkipAll, u"")) && false;
+    });
+    const std::string clips = OldClipXml(kLost, 0, 5 * s, MediaRangeXml(2 * s, 7 * s)) +
+                              OldClipXml(kLost, 5 * s, 8 * s, MediaRangeXml(s, 4 * s));
+    const std::pair<ProjectXml, std::size_t> cases[] = {{Project({.music = clips}), kMusic},
+                                                        {FixedProject(clips), 6}};
+    for (const auto& [project, track] : cases) {
+        SCOPED_TRACE(track);
+        ASSERT_EQ(host.LoadText(project), S_OK);
+        Ranges ranges;
+        for (const standin::Clip& clip : host.engine.TrackAt(track).clips) {
+            EXPECT_EQ(FileOf(clip), u"");
+            ranges.push_back(MediaRange(clip));
+        }
+        EXPECT_EQ(ranges, (Ranges{{2 * s, 7 * s}, {s, 4 * s}}));
+    }
+}
+
 TEST_F(OldAudioTest, OtherSoundsWithoutTheirFileAreSavedWithTheirOwnRange) {
     constexpr int kUnreadable = 20;
     library += AudioObjectXml(kUnreadable, host.sandbox.Write("noise.bin"));

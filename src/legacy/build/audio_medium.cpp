@@ -128,13 +128,17 @@ MediumOutcome SetLegacyAudioMedium(OldBuild& build, const ORVI_CLIP& clip, CEngi
     if (source == nullptr) {
         return MediumOutcome::SkipClip;
     }
-    if (source->IsPresent() && !NamesNoFile(source->m_szPath)) {
-        return SetPresentMedium(build, clip, *source, record, userData);
+    // A medium given up in this load plays no file in any of its clips; one that names no file from the start
+    // is missing, and the host may have skipped every missing file.
+    const bool namesNoFile = NamesNoFile(source->m_szPath);
+    if (source->IsPresent()) {
+        return namesNoFile ? BuildWithoutFile(clip, record, userData)
+                           : SetPresentMedium(build, clip, *source, record, userData);
     }
     if (!build.Media().relinker.TakesQuestions()) {
         return LeaveOut(build);
     }
-    if (NamesNoFile(source->m_szPath)) {
+    if (namesNoFile) {
         return BuildWithoutFile(clip, record, userData);
     }
     if (!source->m_bProbed) {
