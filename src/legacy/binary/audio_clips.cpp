@@ -124,7 +124,9 @@ void PushLegacySceneAudioEntry(StoryboardBuild& build, const LegacySceneRecord& 
 
 void PushLegacyAudioClip(StoryboardBuild& build, const LegacyAudioRecord& audio) {
     const LegacyMedium medium = CheckLegacyMediaPath(build.context.media, audio.m_szPath);
-    if (medium.givenUp) {
+    // Only skipping every missing file leaves a sound out; one whose file the host skipped keeps its place, as
+    // one without a path does.
+    if (medium.givenUp && build.context.media.relinker.SkipsMissing()) {
         return;
     }
 

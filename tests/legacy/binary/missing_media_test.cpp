@@ -136,6 +136,19 @@ TEST_F(BinaryMissingMedia, AStandaloneSoundWithoutAPathKeepsItsPlaceUntilAllIsSk
     EXPECT_THAT(host.CallsOf(HostCallback_LocateFile), testing::Each(testing::Field(&HostCall::number, 1)));
 }
 
+TEST_F(BinaryMissingMedia, AStandaloneSoundWhoseFileTheHostSkipsKeepsItsPlaceUntilAllIsSkipped) {
+    const std::string project =
+        LibraryChunk({u"/gone/b.wav"}) +
+        AudioChunk{u"/gone/b.wav", 2 * kSecond, 4 * kSecond, kSecond, 3 * kSecond}.AsClip();
+    answers[u"/gone/b.wav"] = {Locate_Skip, {}};
+    ASSERT_EQ(Load(project), S_OK);
+    EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"", 2, 4, 1, 3}));
+
+    answers[u"/gone/b.wav"] = {Locate_SkipAll, {}};
+    ASSERT_EQ(Load(project), S_OK);
+    EXPECT_THAT(ClipsOn(kStandaloneAudio), IsEmpty());
+}
+
 TEST_F(BinaryMissingMedia, AFakeImageUriThatLeadsOutOfTheFolderNamesNoFile) {
     // Taken as a path relative to the current folder, the URI would name the film.
     const Text uri = u"ORVI://FakeImage//../../film.mp4";
