@@ -135,7 +135,7 @@ void PushLegacyAudioClip(StoryboardBuild& build, const LegacyAudioRecord& audio)
     SetFile(record, medium.path, audio);
     if (medium.relinkedDuration) {
         TrimLegacyAudioToMedia(info.audio, *medium.relinkedDuration);
-    } else {
+    } else if (!medium.givenUp) {
         AnnounceMedium(build.context.media, medium.path);
     }
 

@@ -143,6 +143,7 @@ TEST_F(BinaryMissingMedia, AStandaloneSoundWhoseFileTheHostSkipsKeepsItsPlaceUnt
     answers[u"/gone/b.wav"] = {Locate_Skip, {}};
     ASSERT_EQ(Load(project), S_OK);
     EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"", 2, 4, 1, 3}));
+    EXPECT_EQ(host.Count(HostCallback_LocateFile), 0U) << "nothing to ask about a skipped file";
 
     answers[u"/gone/b.wav"] = {Locate_SkipAll, {}};
     ASSERT_EQ(Load(project), S_OK);
