@@ -33,6 +33,11 @@ TextView WithoutLeadingZeros(TextView text) {
     return text.substr(std::min(text.size(), text.find_first_not_of(u'0')));
 }
 
+/// The prefix with something after it, whether or not that names a file of the folder.
+bool IsFakeImageUri(TextView path) {
+    return path.size() > kFakeImagePrefix.size() && HasFakeImagePrefix(path);
+}
+
 }  // namespace
 
 bool HasFakeImagePrefix(TextView path) {
@@ -43,8 +48,7 @@ bool HasFakeImagePrefix(TextView path) {
 
 bool IsFakeImagePath(TextView path) {
     // The URI comes from a project file, so what follows the prefix may name nothing outside the folder.
-    return path.size() > kFakeImagePrefix.size() && HasFakeImagePrefix(path) &&
-           StaysInFolder(path.substr(kFakeImagePrefix.size()));
+    return IsFakeImageUri(path) && StaysInFolder(path.substr(kFakeImagePrefix.size()));
 }
 
 bool NamesNoFile(TextView path) {
@@ -65,7 +69,7 @@ Text FromFakeImagePath(TextView fakeImageFolder, TextView path) {
         return JoinPath(fakeImageFolder, path.substr(kFakeImagePrefix.size()));
     }
     // Not the name of a file, nor one to be tried in the current folder.
-    return path.size() > kFakeImagePrefix.size() && HasFakeImagePrefix(path) ? Text() : Text(path);
+    return IsFakeImageUri(path) ? Text() : Text(path);
 }
 
 StreamPath SplitStreamSuffix(TextView path) {

@@ -30,18 +30,21 @@ struct Outcome {
 
 class OrviHost : public ::testing::Test {
 protected:
+    /// The shell command that runs it inside the sandbox, its output going to out.txt and err.txt.
+    std::string CommandOf(const std::string& arguments) const {
+        return "cd '" + sandbox.Native().string() + "' && exec '" ORVI_HOST "' " + arguments +
+               " >out.txt 2>err.txt";
+    }
+
     /// Runs it inside the sandbox.
     Outcome Run(const std::string& arguments) {
-        const std::string command =
-            "cd '" + sandbox.Native().string() + "' && '" ORVI_HOST "' " + arguments + " >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
+        const int status = std::system(CommandOf(arguments).c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, sandbox.Read("out.txt"), sandbox.Read("err.txt")};
     }
 
     /// Runs it inside the sandbox, expects it to succeed, and gives its peak resident size in bytes.
     std::int64_t PeakMemoryOf(const std::string& arguments) {
-        const std::string command = "cd '" + sandbox.Native().string() + "' && exec '" ORVI_HOST "' " +
-                                    arguments + " >out.txt 2>err.txt";
+        const std::string command = CommandOf(arguments);
         const pid_t child = fork();
         if (child == 0) {
             execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
@@ -72,6 +75,15 @@ protected:
     }
 
     std::string PathOf(std::string_view name) const { return sandbox.Native(name).string(); }
+
+    /// Clips of the film of library object 0, a second each and one after the other.
+    static std::string SecondClipsXml(int count, std::string_view children) {
+        std::string clips;
+        for (int clip = 0; clip < count; ++clip) {
+            clips += ClipXml("VIDEO", 0, clip * kSecond, (clip + 1) * kSecond, "", children);
+        }
+        return clips;
+    }
 
     Sandbox sandbox;
 };
@@ -273,11 +285,8 @@ TEST_F(OrviHost, ResavesManySparseTablesInMemoryThatFollowsTheFile) {
     const std::string effect = ElementXml("EFFECT", AttributeXml("GUID", "glow"), KeyTableXml(1000, 1000));
     const std::string library = VideoObjectXml(0, sandbox.Write("film.mp4"));
     for (const auto& [effects, limit] : {std::pair(16, 600'000'000), std::pair(32, 700'000'000)}) {
-        std::string clips;
-        for (int index = 0; index < effects; ++index) {
-            clips += ClipXml("VIDEO", 0, index * kSecond, (index + 1) * kSecond, "", effect);
-        }
-        sandbox.Write("in.xml", ProjectXml{.library = library, .tracks = TrackXml(kVideoTrack, clips)});
+        sandbox.Write("in.xml", ProjectXml{.library = library,
+                                           .tracks = TrackXml(kVideoTrack, SecondClipsXml(effects, effect))});
 
         EXPECT_LT(PeakMemoryOf("resave in.xml saved.xml"), limit) << effects << " effects";
     }
@@ -289,10 +298,7 @@ TEST_F(OrviHost, SavesNothingForTheEmptyCellsOfACollage) {
     const std::string library = VideoObjectXml(0, sandbox.Write("film.mp4"));
     std::size_t sizes[2] = {};
     for (const bool withCollages : {false, true}) {
-        std::string clips;
-        for (int clip = 0; clip < 100; ++clip) {
-            clips += ClipXml("VIDEO", 0, clip * kSecond, (clip + 1) * kSecond, "", withCollages ? collage : "");
-        }
+        const std::string clips = SecondClipsXml(100, withCollages ? collage : "");
         sandbox.Write("in.xml", ProjectXml{.library = library, .tracks = TrackXml(kVideoTrack, clips)});
 
         ASSERT_EQ(Run("resave in.xml saved.xml").err, "");

@@ -88,6 +88,16 @@ protected:
         return ranges;
     }
 
+    /// What each clip of the track plays, where none of them has a file.
+    Ranges MediaRangesWithoutFile(std::size_t track) {
+        Ranges ranges;
+        for (const standin::Clip& clip : host.engine.TrackAt(track).clips) {
+            EXPECT_EQ(FileOf(clip), u"");
+            ranges.push_back(MediaRange(clip));
+        }
+        return ranges;
+    }
+
     /// Answers the questions of the build about missing files with these paths, and then gives up.
     void LocateAt(const std::vector<Text>& paths) {
         host.On(HostCallback_LocateFile, [=, this, next = std::size_t{0}](void* isPresent, void*) mutable {
@@ -378,12 +388,7 @@ TEST_F(OldAudioTest, EveryClipOfASoundSkippedWithAllOthersKeepsItsRange) {
     for (const auto& [project, track] : cases) {
         SCOPED_TRACE(track);
         ASSERT_EQ(host.LoadText(project), S_OK);
-        Ranges ranges;
-        for (const standin::Clip& clip : host.engine.TrackAt(track).clips) {
-            EXPECT_EQ(FileOf(clip), u"");
-            ranges.push_back(MediaRange(clip));
-        }
-        EXPECT_EQ(ranges, (Ranges{{2 * s, 7 * s}, {s, 4 * s}}));
+        EXPECT_EQ(MediaRangesWithoutFile(track), (Ranges{{2 * s, 7 * s}, {s, 4 * s}}));
     }
 }
 
@@ -462,12 +467,7 @@ TEST_F(OldAudioTest, SoundOfAMediumThatNamesNoFileKeepsItsRangeAndIsNotAskedFor)
         SCOPED_TRACE(test.what);
         ASSERT_EQ(host.LoadText(test.project), S_OK);
         EXPECT_EQ(host.Count(HostCallback_LocateFile), 0U);
-        Ranges ranges;
-        for (const standin::Clip& clip : host.engine.TrackAt(static_cast<std::size_t>(test.track)).clips) {
-            EXPECT_EQ(FileOf(clip), u"");
-            ranges.push_back(MediaRange(clip));
-        }
-        EXPECT_EQ(ranges, test.ranges);
+        EXPECT_EQ(MediaRangesWithoutFile(static_cast<std::size_t>(test.track)), test.ranges);
     }
 }
 

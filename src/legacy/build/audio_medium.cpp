@@ -87,12 +87,6 @@ void SetStoredAudioRange(const ORVI_CLIP& clip, CEngineClipInfo& record) {
     record.Info().audio.cnsOutPoint = clip.m_cnsMediaStop;
 }
 
-void KeepOwnRangeWithoutFile(const ORVI_CLIP& clip, CEngineClipInfo& record) {
-    if (record.Info().audio.pwszFileName == nullptr) {
-        SetStoredAudioRange(clip, record);
-    }
-}
-
 MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipPlace& place,
                              CEngineClipInfo& record, AudioUserData& userData) {
     ORVI_MEDIA_SOURCE* source = FindMediaSource(build, clip);
@@ -144,13 +138,12 @@ MediumOutcome SetLegacyAudioMedium(OldBuild& build, const ORVI_CLIP& clip, CEngi
     if (!source->m_bProbed) {
         if (AskForMedium(build, *source) && !source->m_szPath.empty()) {
             SetAudioSourceRange(clip, *source, record);
-        } else {
-            GiveUpMedium(*source);
+            WriteField(userData.szAlias, clip.m_szName);
+            return MediumOutcome::Build;
         }
+        GiveUpMedium(*source);
     }
-    KeepOwnRangeWithoutFile(clip, record);
-    WriteField(userData.szAlias, clip.m_szName);
-    return MediumOutcome::Build;
+    return BuildWithoutFile(clip, record, userData);
 }
 
 }  // namespace orvi

@@ -24,10 +24,8 @@ private:
 /// The same position on the track before, where the picture of a sound lies.
 ClipPlace TrackBefore(const ClipPlace& place);
 
+/// Also what a sound without its file plays, so that a save gives that part of the file back.
 void SetStoredAudioRange(const ORVI_CLIP& clip, CEngineClipInfo& record);
-/// A sound that is left without its file still plays the part of it that the clip stores, so that a save gives
-/// that part back. A sound with a file keeps the range that its file allows.
-void KeepOwnRangeWithoutFile(const ORVI_CLIP& clip, CEngineClipInfo& record);
 
 enum class MediumOutcome {
     Build,  ///< the clip goes in, though perhaps without a file

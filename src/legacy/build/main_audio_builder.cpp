@@ -30,7 +30,7 @@ void TakeFileOfPicture(OldBuild& build, const MainClip& main, CEngineClipInfo& r
 void SetMedium(OldBuild& build, const MainClip& main, const ORVI_MEDIA_SOURCE& source, CEngineClipInfo& record,
                AudioUserData& userData) {
     if (source.m_szPath.empty() || !(source.m_bProbed || source.m_bLocated)) {
-        KeepOwnRangeWithoutFile(main.clip, record);
+        SetStoredAudioRange(main.clip, record);
         return;
     }
     if (source.m_bLocated) {
