@@ -108,7 +108,9 @@ void SetTransitions(OldBuild& build, const MainClip& main, CEngineClipInfo& reco
         return;
     }
     set(PostTransitionOf(info), main.transitions.FirstStoppingAt(main.clip.m_cnsStop));
-    if (const ORVI_TRANSITION* incoming = main.transitions.FirstStartingAt(main.clip.m_cnsStart)) {
+    // Without an A clip of its own, it leaves the clip before it as it is, as a last A clip does.
+    const ORVI_TRANSITION* incoming = main.transitions.FirstStartingAt(main.clip.m_cnsStart);
+    if (main.paired && incoming != nullptr) {
         SetOutgoingTransition(build, {main.engineTrack, main.Place().position - 1}, *incoming);
     }
 }

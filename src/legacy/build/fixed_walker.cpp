@@ -23,7 +23,7 @@ void WalkFixedVideoComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
     }
 
     const MainTracks main(build, tracks[0], tracks[1], build.slots.mainVideo);
-    for (std::size_t position = 0; position < 2 * tracks[0].m_clips.size(); ++position) {
+    for (std::size_t position = 0; position < main.ClipCount(); ++position) {
         DispatchVideoClip(build, main, position);
         if (build.IsAborted()) {
             return;

@@ -17,11 +17,13 @@ struct MainClip {
     const ORVI_TRACK& track;
     const TrackTransitions& transitions;  ///< of `track`
     std::int32_t engineTrack;
-    std::size_t index;  ///< in `track`
+    std::size_t index;     ///< in `track`
+    std::size_t position;  ///< on the engine track
     bool onTrackA;
+    /// False for a clip of the longer track that has no clip of the other one to take turns with.
+    bool paired;
 
-    /// A clips go to the even positions, B clips to the odd ones.
-    ClipPlace Place() const { return {engineTrack, static_cast<std::int32_t>(2 * index + (onTrackA ? 0 : 1))}; }
+    ClipPlace Place() const { return {engineTrack, static_cast<std::int32_t>(position)}; }
 };
 
 }  // namespace orvi

@@ -1,5 +1,7 @@
 #include "legacy/build/walk_steps.h"
 
+#include <algorithm>
+
 #include "base/number_text.h"
 #include "engine/clip_record.h"
 #include "legacy/build/audio_builders.h"
@@ -56,13 +58,22 @@ MainTracks::MainTracks(const OldBuild& build, const ORVI_TRACK& a, const ORVI_TR
       m_b{b, TrackTransitions(b), build.EngineTrackOf(b.m_nId, fixedTrack)} {}
 
 std::optional<MainClip> MainTracks::At(std::size_t position) const {
-    const bool onTrackA = position % 2 == 0;
+    const std::size_t pairs = std::min(m_a.track.m_clips.size(), m_b.track.m_clips.size());
+    const bool paired = position < 2 * pairs;
+    const bool onTrackA = paired ? position % 2 == 0 : m_a.track.m_clips.size() > pairs;
     const Side& side = onTrackA ? m_a : m_b;
-    const std::size_t index = position / 2;
+    const std::size_t index = paired ? position / 2 : position - pairs;
     if (index >= side.track.m_clips.size()) {
         return std::nullopt;
     }
-    return MainClip{side.track.m_clips[index], side.track, side.transitions, side.engineTrack, index, onTrackA};
+    return MainClip{side.track.m_clips[index],
+                    side.track,
+                    side.transitions,
+                    side.engineTrack,
+                    index,
+                    position,
+                    onTrackA,
+                    paired};
 }
 
 void DispatchVideoClip(OldBuild& build, const MainTracks& tracks, std::size_t position) {

@@ -11,14 +11,15 @@
 
 namespace orvi {
 
-/// The two tracks of the main video or the main audio, as one row of clips: A0, B0, A1, B1 and so on.
+/// The two tracks of the main video or the main audio, as one row of clips: A0, B0, A1, B1 and so on while both
+/// have clips, then the rest of the longer one in its order.
 class MainTracks {
 public:
     /// `fixedTrack` is their engine track with the fixed layout.
     MainTracks(const OldBuild& build, const ORVI_TRACK& a, const ORVI_TRACK& b, std::int32_t fixedTrack);
 
     std::size_t ClipCount() const { return m_a.track.m_clips.size() + m_b.track.m_clips.size(); }
-    /// Nothing when the track whose turn it is has run out.
+    /// Nothing past the end of the row.
     std::optional<MainClip> At(std::size_t position) const;
 
 private:

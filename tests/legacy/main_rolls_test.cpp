@@ -1,0 +1,85 @@
+// The main video and its sound, each stored as an A and a B track whose clips take turns on one engine track.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "base/unicode.h"
+#include "legacy/old_project_fixture.h"
+
+namespace orvi::test {
+namespace {
+
+class MainRollsTest : public OldProjectTest {
+protected:
+    /// One-second clips of the film that begin at these seconds, each named after its start: "c3".
+    static std::string Roll(const std::vector<int>& starts) {
+        std::string clips;
+        for (const int start : starts) {
+            clips += Clip(kFilm, start, start + 1, {}, AttributeXml("NAME", "c" + std::to_string(start)));
+        }
+        return clips;
+    }
+};
+
+TEST_F(MainRollsTest, RollsOfAnyLengthsAreBuiltInTurnsAndThenInOrder) {
+    // The starts are chosen so that the built row plays second after second.
+    const struct {
+        const char* what;
+        std::vector<int> a;
+        std::vector<int> b;
+    } shapes[] = {
+        {"as long", {0, 2}, {1, 3}},           {"A one longer", {0, 2, 4}, {1, 3}},
+        {"1 on A, 4 on B", {0}, {1, 2, 3, 4}}, {"1 on A, 3 on B", {0}, {1, 2, 3}},
+        {"3 on A, 1 on B", {0, 2, 3}, {1}},    {"4 on A, none on B", {0, 1, 2, 3}, {}},
+        {"none on A, 3 on B", {}, {0, 1, 2}},
+    };
+    for (const char* version : {"0700", "0500"}) {
+        project.version = version;
+        for (const auto& [what, a, b] : shapes) {
+            SCOPED_TRACE(std::string(version) + ", " + what);
+            ASSERT_EQ(Load(MainVideoXml(0, Roll(a), Roll(b)), MainAudioXml(1, Roll(a), Roll(b))), S_OK);
+
+            std::string row;
+            std::vector<std::string> inserts;
+            for (int track = 0; track < 2; ++track) {
+                for (std::size_t clip = 0; clip < a.size() + b.size(); ++clip) {
+                    if (track == 0) {
+                        row += " " + Seconds(clip * kSecond, (clip + 1) * kSecond);
+                    }
+                    inserts.push_back("InsertClip(" + std::to_string(track) + ", " + std::to_string(clip) +
+                                      ")");
+                }
+            }
+            ASSERT_GE(Tracks().size(), 2U);
+            EXPECT_EQ(Tracks()[0], "V" + row);
+            EXPECT_EQ(Tracks()[1], "A" + row);
+            EXPECT_EQ(standin::Calls().Lines({"InsertClip"}), inserts);
+            // Each sound finds its own picture at its position.
+            for (std::size_t clip = 0; clip < host.engine.TrackAt(1).clips.size(); ++clip) {
+                const auto* sound = host.engine.ClipAt(1, clip).UserData<AudioUserData>();
+                EXPECT_EQ(ToUtf8(ReadField(sound->szAlias)), "c" + std::to_string(clip));
+            }
+        }
+    }
+}
+
+TEST_F(MainRollsTest, AClipPastThePairsKeepsTheTransitionsOfItsTrackAndChangesNoOtherClip) {
+    const std::string b = Clip(kFilm, 1, 4) + Clip(kFilm, 4, 7) + Transition("x", 1, 2) +
+                          Transition("w", 3, 4) + Transition("z", 4, 5) + Transition("v", 6, 7);
+    for (const char* version : {"0700", "0500"}) {
+        SCOPED_TRACE(version);
+        project.version = version;
+
+        ASSERT_EQ(Load(MainVideoXml(0, Clip(kFilm, 0, 2), b)), S_OK);
+
+        ASSERT_EQ(Tracks()[0], "V 0-2 1-4 4-7");
+        // The transition into a B clip goes to its A clip; the second B clip has none, so "z" goes nowhere.
+        EXPECT_EQ(Describe(VideoAt(0, 0).PostTransition), "x 1-2");
+        EXPECT_EQ(Describe(VideoAt(0, 1).PostTransition), "w 3-4");
+        EXPECT_EQ(Describe(VideoAt(0, 2).PostTransition), "v 6-7");
+        EXPECT_EQ(Describe(VideoAt(0, 2).PreTransition), "none");
+    }
+}
+
+}  // namespace
+}  // namespace orvi::test
