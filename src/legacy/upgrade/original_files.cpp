@@ -81,6 +81,14 @@ Text PreparePiPImage(MediaContext& context, Params& params, TextView image, Text
     return newPath;
 }
 
+/// The clip of a medium that names no file keeps the original file that it stores, as nothing was made from it.
+void SetOriginalFile(Params& params, TextView name, const ORVI_MEDIA_SOURCE& source, Text newPath) {
+    ORVI_PARAM* original = FindLastParam(params, name);
+    if (original != nullptr && !NamesNoFile(source.m_szPath)) {
+        original->m_szValue = std::move(newPath);
+    }
+}
+
 }  // namespace
 
 Text NewPathOf(MediaContext& context, HostCallbackCode code, TextView path) {
@@ -106,9 +114,7 @@ void UpgradeVideoClip(MediaContext& context, ORVI_CLIP& clip) {
         newPath = MakeCleanCopy(context, source->m_szPath, ReadCorrections(params, kVideoCorrections))
                       .value_or(newPath);
     }
-    if (ORVI_PARAM* original = FindLastParam(params, kOriginalFileParam)) {
-        original->m_szValue = std::move(newPath);
-    }
+    SetOriginalFile(params, kOriginalFileParam, *source, std::move(newPath));
 }
 
 void UpgradePiPClip(MediaContext& context, ORVI_CLIP& clip) {
@@ -128,9 +134,7 @@ void UpgradePiPClip(MediaContext& context, ORVI_CLIP& clip) {
     if (TakesPreparedCopy(context, *source)) {
         newPath = PreparePiPImage(context, params, source->m_szPath, std::move(newPath));
     }
-    if (ORVI_PARAM* original = FindLastParam(params, kPiPOriginalFileParam)) {
-        original->m_szValue = std::move(newPath);
-    }
+    SetOriginalFile(params, kPiPOriginalFileParam, *source, std::move(newPath));
 }
 
 }  // namespace orvi

@@ -123,19 +123,23 @@ TEST_F(Upgrade, APackageGetsEveryFileButPairedSound) {
     EXPECT_EQ(converted.Xml().Value("LIBRARY/AUDIOSLOT/AUDIOOBJECT/@SRC"), "song.wav");
 }
 
-TEST_F(Upgrade, AMediumThatNamesNoFileIsNeitherHandedOverNorCopied) {
+TEST_F(Upgrade, AMediumThatNamesNoFileKeepsTheStoredFileAndIsNeitherHandedOverNorCopied) {
     host.sandbox.Write("work/keep");
     host->SetSlideShowPath(host.sandbox.Path("work").c_str());
     const std::string file = ParamXml(kVideoFile, "stale") + ParamXml("VIDEO_USER_DATA_AUTOFIX_FLAG", "2");
+    const std::string overlay = ParamXml(kPiPFile, "stale") + ParamXml("PINP_USER_DATA_AUTOFIX_FLAG", "2");
     const ProjectXml project{
         .version = "0700",
         .library = ImageObjectXml(0, u"ORVI://FakeImage//../../photo.jpg") + VideoObjectXml(1, u""),
-        .tracks = OldGroupsXml(MainVideoXml(0, ClipWith(0, file), ClipWith(1, file)))};
+        .tracks = OldGroupsXml(MainVideoXml(0, ClipWith(0, file), ClipWith(1, file)) +
+                               OldTrackXml("PIP", 1, ClipWith(0, overlay) + ClipWith(1, overlay)))};
 
     for (const bool pack : {true, false}) {
         SCOPED_TRACE(pack);
         host.reports = {};
-        EXPECT_THAT(ValuesOf(host.Convert(project, pack), kVideoFile), ElementsAre("", ""));
+        const TextResult converted = host.Convert(project, pack);
+        EXPECT_THAT(ValuesOf(converted, kVideoFile), ElementsAre("stale", "stale"));
+        EXPECT_THAT(ValuesOf(converted, kPiPFile), ElementsAre("stale", "stale"));
         EXPECT_THAT(host.TextsOf(HostCallback_RelinkFile), IsEmpty());
         EXPECT_EQ(ListFolder(host.sandbox.Path("work")).size(), 1U);
     }
