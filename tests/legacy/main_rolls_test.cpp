@@ -39,10 +39,11 @@ TEST_F(MainRollsTest, RollsOfAnyLengthsAreBuiltInTurnsAndThenInOrder) {
             SCOPED_TRACE(std::string(version) + ", " + what);
             ASSERT_EQ(Load(MainVideoXml(0, Roll(a), Roll(b)), MainAudioXml(1, Roll(a), Roll(b))), S_OK);
 
+            const auto count = static_cast<Time>(a.size() + b.size());
             std::string row;
             std::vector<std::string> inserts;
             for (int track = 0; track < 2; ++track) {
-                for (std::size_t clip = 0; clip < a.size() + b.size(); ++clip) {
+                for (Time clip = 0; clip < count; ++clip) {
                     if (track == 0) {
                         row += " " + Seconds(clip * kSecond, (clip + 1) * kSecond);
                     }
