@@ -32,15 +32,14 @@ HRESULT WriteAndInsert(BuildContext& context, CEngineClipInfo& record, const Cli
     // An object that did not take the record would go in as an empty clip, so it counts as refused.
     const HRESULT written = record.WriteToObject();
     IUnknown* target = place.collage != nullptr ? place.collage : &context.engine;
+    HRESULT result = written;
     if (const auto collage = Query<IKelvoVideoCollage>(target)) {
-        return Failed(written) ? written : collage->AddClip(place.track, record.Object());
-    }
-    const auto movie = Query<IKelvoMovieEdit3>(target);
-    if (!movie) {
+        result = Failed(written) ? written : collage->AddClip(place.track, record.Object());
+    } else if (const auto movie = Query<IKelvoMovieEdit3>(target)) {
+        result = Failed(written) ? written : movie->InsertClip(place.track, place.position, record.Object());
+    } else {
         return E_NOINTERFACE;
     }
-    const HRESULT result =
-        Failed(written) ? written : movie->InsertClip(place.track, place.position, record.Object());
     if (Failed(result)) {
         context.media.host.CallHost(HostCallback_ClipRejected);
     }
@@ -52,6 +51,10 @@ HRESULT WriteAndInsert(BuildContext& context, CEngineClipInfo& record, const Cli
 HRESULT InsertEngineClip(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place,
                          const InsertSteps& steps) {
     ENGINE_CLIP_INFO& info = record.Info();
+    if (place.track < 0 && place.collage != nullptr) {
+        // A source of a collage is placed by the index that the file stores, and no layout has a negative one.
+        context.media.host.CallHost(HostCallback_ClipRejected);
+    }
     if (place.track < 0 || (steps.testTime && !IsClipTimeValid(info))) {
         return kLeftOut;
     }
