@@ -28,22 +28,27 @@ InterfacePtr<ColorGradingClip> AttachColorGradingObject(SiblingModules& modules,
     return grading;
 }
 
-HRESULT WriteAndInsert(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place) {
-    // An object that did not take the record would go in as an empty clip, so it counts as refused.
-    const HRESULT written = record.WriteToObject();
-    IUnknown* target = place.collage != nullptr ? place.collage : &context.engine;
-    HRESULT result = written;
-    if (const auto collage = Query<IKelvoVideoCollage>(target)) {
-        result = Failed(written) ? written : collage->AddClip(place.track, record.Object());
-    } else if (const auto movie = Query<IKelvoMovieEdit3>(target)) {
-        result = Failed(written) ? written : movie->InsertClip(place.track, place.position, record.Object());
-    } else {
-        return E_NOINTERFACE;
-    }
+HRESULT ReportIfRefused(BuildContext& context, HRESULT result) {
     if (Failed(result)) {
         context.media.host.CallHost(HostCallback_ClipRejected);
     }
     return result;
+}
+
+HRESULT WriteAndInsert(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place) {
+    // An object that did not take the record would go in as an empty clip, so it counts as refused.
+    const HRESULT written = record.WriteToObject();
+    IUnknown* target = place.collage != nullptr ? place.collage : &context.engine;
+    if (const auto collage = Query<IKelvoVideoCollage>(target)) {
+        return ReportIfRefused(context,
+                               Failed(written) ? written : collage->AddClip(place.track, record.Object()));
+    }
+    const auto movie = Query<IKelvoMovieEdit3>(target);
+    if (!movie) {
+        return E_NOINTERFACE;
+    }
+    return ReportIfRefused(
+        context, Failed(written) ? written : movie->InsertClip(place.track, place.position, record.Object()));
 }
 
 }  // namespace
@@ -53,7 +58,7 @@ HRESULT InsertEngineClip(BuildContext& context, CEngineClipInfo& record, const C
     ENGINE_CLIP_INFO& info = record.Info();
     if (place.track < 0 && place.collage != nullptr) {
         // A source of a collage is placed by the index that the file stores, and no layout has a negative one.
-        context.media.host.CallHost(HostCallback_ClipRejected);
+        return ReportIfRefused(context, kLeftOut);
     }
     if (place.track < 0 || (steps.testTime && !IsClipTimeValid(info))) {
         return kLeftOut;

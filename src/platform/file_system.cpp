@@ -142,8 +142,8 @@ std::uint64_t FreeSpace(TextView folder) {
 }
 
 std::uint64_t FileSize(TextView path) {
-    const Located located = Locate(path);
-    return located.IsFile() ? static_cast<std::uint64_t>(located.status->st_size) : 0;
+    const std::optional<struct stat> status = Locate(path).status;
+    return status && S_ISREG(status->st_mode) ? static_cast<std::uint64_t>(status->st_size) : 0;
 }
 
 std::optional<FileIdentity> IdentityOf(TextView path) {
