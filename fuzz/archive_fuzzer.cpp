@@ -1,4 +1,5 @@
-// Any bytes as the archive beside a missing file: after the clean-up nothing but the archive may be left.
+// Any bytes as the archive beside a missing file: it writes at most a hundred times its size, and after the
+// clean-up nothing but the archive may be left.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,14 @@ public:
     fs::path operator/(const char* name) const { return m_root / name; }
     std::ptrdiff_t CountEntries() const { return std::distance(fs::recursive_directory_iterator(m_root), {}); }
 
+    std::uintmax_t ExtractedBytes() const {
+        std::uintmax_t bytes = 0;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_root / "a/b/tmp")) {
+            bytes += entry.is_regular_file() && !entry.is_symlink() ? entry.file_size() : 0;
+        }
+        return bytes;
+    }
+
 private:
     fs::path m_root;
 };
@@ -48,9 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orvi::ZippedMedia zipped;
     zipped.Holds(missing);
     zipped.Resolve(missing);
+    const std::uintmax_t extracted = scratch.ExtractedBytes();
     zipped.Cleanup();
 
-    if (scratch.CountEntries() != entriesBefore) {
+    if (extracted > 100 * std::uintmax_t{size} || scratch.CountEntries() != entriesBefore) {
         std::abort();
     }
     return 0;

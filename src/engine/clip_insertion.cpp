@@ -28,23 +28,27 @@ InterfacePtr<ColorGradingClip> AttachColorGradingObject(SiblingModules& modules,
     return grading;
 }
 
+HRESULT ReportIfRefused(BuildContext& context, HRESULT result) {
+    if (Failed(result)) {
+        context.media.host.CallHost(HostCallback_ClipRejected);
+    }
+    return result;
+}
+
 HRESULT WriteAndInsert(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place) {
     // An object that did not take the record would go in as an empty clip, so it counts as refused.
     const HRESULT written = record.WriteToObject();
     IUnknown* target = place.collage != nullptr ? place.collage : &context.engine;
     if (const auto collage = Query<IKelvoVideoCollage>(target)) {
-        return Failed(written) ? written : collage->AddClip(place.track, record.Object());
+        return ReportIfRefused(context,
+                               Failed(written) ? written : collage->AddClip(place.track, record.Object()));
     }
     const auto movie = Query<IKelvoMovieEdit3>(target);
     if (!movie) {
         return E_NOINTERFACE;
     }
-    const HRESULT result =
-        Failed(written) ? written : movie->InsertClip(place.track, place.position, record.Object());
-    if (Failed(result)) {
-        context.media.host.CallHost(HostCallback_ClipRejected);
-    }
-    return result;
+    return ReportIfRefused(
+        context, Failed(written) ? written : movie->InsertClip(place.track, place.position, record.Object()));
 }
 
 }  // namespace
@@ -52,6 +56,10 @@ HRESULT WriteAndInsert(BuildContext& context, CEngineClipInfo& record, const Cli
 HRESULT InsertEngineClip(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place,
                          const InsertSteps& steps) {
     ENGINE_CLIP_INFO& info = record.Info();
+    if (place.track < 0 && place.collage != nullptr) {
+        // A source of a collage is placed by the index that the file stores, and no layout has a negative one.
+        return ReportIfRefused(context, kLeftOut);
+    }
     if (place.track < 0 || (steps.testTime && !IsClipTimeValid(info))) {
         return kLeftOut;
     }

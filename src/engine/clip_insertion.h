@@ -25,8 +25,8 @@ struct InsertSteps {
 };
 
 /// Tests and snaps the record's times, corrects it, gives it its colour grading and its speed, and inserts it.
-/// The host is told of a clip that the engine refuses. The clip went in exactly when the result is a success;
-/// one for a negative track never does.
+/// The host is told of a clip that the engine or a collage refuses, and of a collage source of a negative
+/// index. The clip went in exactly when the result is a success; one for a negative track never does.
 HRESULT InsertEngineClip(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place,
                          const InsertSteps& steps = {});
 

@@ -141,6 +141,11 @@ std::uint64_t FreeSpace(TextView folder) {
     return statvfs(NativePath(folder).c_str(), &disk) == 0 ? std::uint64_t{disk.f_bavail} * disk.f_frsize : 0;
 }
 
+std::uint64_t FileSize(TextView path) {
+    const std::optional<struct stat> status = Locate(path).status;
+    return status && S_ISREG(status->st_mode) ? static_cast<std::uint64_t>(status->st_size) : 0;
+}
+
 std::optional<FileIdentity> IdentityOf(TextView path) {
     const std::optional<struct stat> status = Locate(path).status;
     return status ? std::optional(FileIdentity{status->st_dev, status->st_ino}) : std::nullopt;

@@ -47,6 +47,9 @@ bool RemoveEmptyFolder(TextView path);
 /// The bytes that the user can still write on the disk of a folder.
 std::uint64_t FreeSpace(TextView folder);
 
+/// The size of a regular file; 0 for anything else.
+std::uint64_t FileSize(TextView path);
+
 /// Tells real folders apart, whatever links lead to them.
 struct FileIdentity {
     std::uint64_t device = 0;

@@ -313,6 +313,24 @@ TEST_F(OrviHost, SavesNothingForTheEmptyCellsOfACollage) {
     EXPECT_LT(sizes[1], 2 * sizes[0]);
 }
 
+TEST_F(OrviHost, SaysSoWhenACollageRefusesASource) {
+    const std::string sources =
+        ClipXml("VIDEO", 0, 0, kSecond, R"(ID="0")") + ClipXml("VIDEO", 0, 0, kSecond, R"(ID="300")");
+    const std::string collage =
+        ElementXml("EXTEND_PROPERTY", R"(ID="4" NAME="VideoCollage")",
+                   ParamXml("SourceCount", "1") + ElementXml("PARAMS", R"(NAME="Source")", sources));
+    sandbox.Write("in.xml", ProjectXml{.library = VideoObjectXml(0, sandbox.Write("film.mp4")),
+                                       .tracks = TrackXml(kVideoTrack, SecondClipsXml(1, collage))});
+
+    const Outcome outcome = Run("resave in.xml saved.xml");
+
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, HasSubstr("Note: the engine refused a clip\n"));
+    EXPECT_THAT(
+        SavedXml(sandbox.Read("saved.xml")).Values("TITLE/TIMELINE/TRACK/CLIP/EXTEND_PROPERTY/PARAMS/CLIP/@ID"),
+        ElementsAre("0"));
+}
+
 TEST_F(OrviHost, KeepsTheLibraryOfAProjectWithoutTimelines) {
     sandbox.Write("in.xml",
                   ElementXml("PROJECT", R"(VERSION="1600" PROJECT_TYPE="2")",

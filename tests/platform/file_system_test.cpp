@@ -44,6 +44,8 @@ TEST_F(FileSystem, ADriveIsALinkInTheConfiguration) {
     EXPECT_EQ(IdentityOf(u"d:"), IdentityOf(sandbox.Path("disk")));
     EXPECT_NE(IdentityOf(u"d:"), IdentityOf(sandbox.Path()));
     EXPECT_GT(FreeSpace(u"D:\\"), 0U);
+    EXPECT_EQ(FileSize(u"D:\\VIDEO\\A.MP4"), 4U);
+    EXPECT_EQ(FileSize(u"D:\\VIDEO"), 0U);
     EXPECT_TRUE(MakeFolderWithParents(u"D:\\video\\x\\y\\"));
     EXPECT_TRUE(fs::is_directory(sandbox.Native("disk/Video/x/y")));
 

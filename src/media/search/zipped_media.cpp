@@ -1,6 +1,7 @@
 #include "media/search/zipped_media.h"
 
 #include <optional>
+#include <utility>
 
 #include "media/free_name.h"
 #include "media/search/zip_reader.h"
@@ -10,6 +11,11 @@
 
 namespace orvi {
 namespace {
+
+// An archive beside a project's files may hold far more than it weighs, so what it writes is bounded by its own
+// size, and the disk is left room for everything else.
+constexpr std::uint64_t kTimesArchiveSize = 100;
+constexpr std::uint64_t kFreeSpaceKept = std::uint64_t{1} << 30;
 
 std::optional<Text> ArchiveBeside(TextView path) {
     const TextView folder = DriveAndFolderOf(path);
@@ -41,7 +47,16 @@ void DeleteFolderTree(TextView path) {
     RemoveEmptyFolder(path);
 }
 
+/// Whether an item fits both in what is left of its archive's allowance and beside the space kept free.
+bool Fits(std::uint64_t size, std::uint64_t allowance, std::uint64_t freeSpace) {
+    return size <= allowance && freeSpace >= kFreeSpaceKept && size <= freeSpace - kFreeSpaceKept;
+}
+
 }  // namespace
+
+ZippedMedia::ZippedMedia() : ZippedMedia(FreeSpace) {}
+
+ZippedMedia::ZippedMedia(FreeSpaceQuery freeSpace) : m_freeSpace(std::move(freeSpace)) {}
 
 Text ZippedMedia::Resolve(TextView path) {
     if (PathExists(path)) {
@@ -66,11 +81,16 @@ void ZippedMedia::ExtractZipToTemp(TextView archive) {
         return;
     }
     m_temporaryFolders.push_back(*folder);
+    // An archive is extracted once until the clean-up, so this bounds all that the process writes from it. An
+    // item that fails may have written up to its size before its file went, so it counts as well.
+    std::uint64_t allowance = kTimesArchiveSize * FileSize(archive);
     while (const std::optional<ZipItem> next = reader.Next()) {
         const ZipItem& item = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
-        if (item.size == 0 || item.isLink || !IsSafeItemName(item.name) || item.size > FreeSpace(*folder)) {
+        if (item.size == 0 || item.isLink || !IsSafeItemName(item.name) ||
+            !Fits(item.size, allowance, m_freeSpace(*folder))) {
             continue;
         }
+        allowance -= item.size;
         const Text file = JoinPath(*folder, item.name);
         if (MakeFolderWithParents(ParentOf(file)) && reader.ExtractTo(file)) {
             m_extractedFiles[PathKey(ConcatPath(DriveAndFolderOf(archive), item.name))] = SpelledAsOnDisk(file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -8,9 +10,17 @@
 
 namespace orvi {
 
-/// Media that are missing from a folder but lie in its first ZIP archive.
+/// Media that are missing from a folder but lie in its first ZIP archive. An archive writes at most a hundred
+/// times its own size, and leaves a gibibyte of the disk free; an item past that is skipped.
 class ZippedMedia {
 public:
+    /// The bytes that can still be written on the disk of a folder.
+    using FreeSpaceQuery = std::function<std::uint64_t(TextView folder)>;
+
+    /// Asks the platform for the free space.
+    ZippedMedia();
+    explicit ZippedMedia(FreeSpaceQuery freeSpace);
+
     /// The extracted copy of a missing file, or else the path itself.
     Text Resolve(TextView path);
 
@@ -23,6 +33,7 @@ public:
 private:
     void ExtractZipToTemp(TextView archive);
 
+    FreeSpaceQuery m_freeSpace;
     std::unordered_set<Text> m_extractedArchives;
     std::unordered_map<Text, Text> m_extractedFiles;  ///< by the key of the path beside the archive
     std::vector<Text> m_temporaryFolders;

@@ -239,12 +239,37 @@ TEST_F(Components, CollageSourcesAreBuiltLikeClipsButNeverReachTheTrack) {
     EXPECT_THAT(
         Calls().Lines({"Collage.AddClip", "InsertClip"}),
         ElementsAre("Collage.AddClip(0)", "Collage.AddClip(1)", "Collage.AddClip(2)", "InsertClip(0, 0)"));
-    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
+    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 1U)
+        << "the refused source; the one beyond 100 hours is no refusal";
     const CollageLayout* collage = ClipAt(0).Component<CollageLayout>();
     ASSERT_NE(collage, nullptr);
     EXPECT_EQ(collage->sources.at(1).Item<Text>(ClipAttr_MissingMediaPath), gone);
     EXPECT_EQ(collage->sources.at(2).Info().cnsTLEnd, 1'200'000);
     EXPECT_THAT(host.Save().Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("1", "2"));
+}
+
+TEST_F(Components, CollageSourceThatCannotGoInIsReportedAsARefusedClip) {
+    const std::string kept =
+        ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="0")") + ClipXml("VIDEO", kPhoto, 0, kSecond, R"(ID="1")");
+    const std::pair<std::string, std::string_view> cases[] = {
+        {ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="300")"), ""},
+        {ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="-1")"), ""},
+        {ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="2")"), "Attributes.SetClipInfo"},
+    };
+    for (const auto& [refused, failing] : cases) {
+        if (!failing.empty()) {
+            Calls().FailNth(failing, 3);  // the sources' records are written in order, before the clip's
+        }
+        const auto& collage =
+            LoadComponent<CollageLayout>(ParamXml("SourceCount", "2") + GroupXml("Source", kept + refused));
+        Calls().Recover();
+
+        EXPECT_EQ(host.Count(HostCallback_ClipRejected), 1U) << refused;
+        ASSERT_EQ(collage.sources.size(), 2U) << refused;
+        EXPECT_EQ(ViewOf(collage.sources[1].Info().video.pwszFileName), photo);
+        // The save says of it what it says of any clip that the engine refused at the load.
+        EXPECT_THAT(host.Save().Values(kProperty + "/PARAMS/CLIP/@ID"), ElementsAre("0", "1")) << refused;
+    }
 }
 
 TEST_F(Components, CollageSavesOnlyItsFilledCellsAndEachKeepsItsIndex) {

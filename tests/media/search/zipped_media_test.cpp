@@ -1,5 +1,9 @@
+#include "media/search/zipped_media.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -21,15 +25,21 @@ constexpr std::string_view kLocalRecord = "PK\3\4";
 constexpr std::size_t kDirectorySizeField = 24;
 constexpr std::size_t kLocalSizeField = 22;
 
+constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+constexpr std::size_t kFillerSize = 200'000;
+constexpr std::size_t kFillers = 10;
+constexpr std::size_t kHugeSize = 4'000'000;
+
 class ZippedMediaTest : public testing::Test {
 protected:
     ZippedMediaTest() { fs::create_directories(box.Native("tmp")); }
     ~ZippedMediaTest() override { CleanupTempFolders(); }
 
-    /// What `zip` makes of the folder "items", which is used up.
-    std::string Zip(const std::string& options = "") const {
-        const std::string command =
-            "cd '" + box.Native("items").string() + "' && '" ORVI_ZIP "' -qry " + options + " ../made.zip .";
+    /// What `zip` makes of the folder "items", or of those of its files that are named, in that order. The
+    /// folder is used up.
+    std::string Zip(const std::string& options = "", const std::string& names = ".") const {
+        const std::string command = "cd '" + box.Native("items").string() + "' && '" ORVI_ZIP "' -qry " +
+                                    options + " ../made.zip " + names;
         EXPECT_EQ(std::system(command.c_str()), 0);
         std::string archive = box.Read("made.zip");
         fs::remove(box.Native("made.zip"));
@@ -47,6 +57,28 @@ protected:
         return files;
     }
 
+    std::uint64_t BytesBelow(std::string_view folder) const {
+        std::uint64_t bytes = 0;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(box.Native(folder))) {
+            bytes += entry.is_regular_file() ? entry.file_size() : 0;
+        }
+        return bytes;
+    }
+
+    /// A small picture, a film of zeros that alone outweighs a hundred times the archive, and fillers of zeros
+    /// that do so together.
+    std::string ArchiveOfMoreThanItsAllowance() const {
+        std::string names = "wanted.jpg huge.mp4";
+        box.Write("items/wanted.jpg", "picture");
+        box.Write("items/huge.mp4", std::string(kHugeSize, '\0'));
+        for (std::size_t filler = 0; filler < kFillers; ++filler) {
+            const std::string name = "fill" + std::to_string(filler) + ".bin";
+            box.Write("items/" + name, std::string(kFillerSize, '\0'));
+            names += ' ' + name;
+        }
+        return Zip("", names);
+    }
+
     test::Sandbox box;
 };
 
@@ -58,7 +90,9 @@ void Rename(std::string& archive, std::string_view from, std::string_view to) {
 }
 
 TEST_F(ZippedMediaTest, ExtractsTheArchiveBesideAMissingFileOnceUntilTheCleanUp) {
-    const std::string large(300'000, 'v');
+    // Larger than a chunk of the extraction, and as heavy in the archive as on the disk.
+    std::string large(300'000, '\0');
+    std::ranges::generate(large, std::minstd_rand());
     box.Write("items/Åland Ω.JPG", "picture");
     box.Write("items/Sub/clip.mp4", large);
     box.Write("items/empty.txt", "");
@@ -157,6 +191,48 @@ TEST_F(ZippedMediaTest, ADamagedArchiveGivesTheWholeFileOrNone) {
             CleanupTempFolders();
             ASSERT_THAT(FilesBelow(""), ElementsAre("v/a.zip")) << at;
         }
+    }
+}
+
+TEST_F(ZippedMediaTest, WritesAtMostAHundredTimesTheArchiveAndWhatItWroteServes) {
+    const std::string archive = ArchiveOfMoreThanItsAllowance();
+    const std::uint64_t allowance = 100 * archive.size();
+    ASSERT_LT(allowance, kHugeSize);
+    ASSERT_GT(allowance, kFillerSize + 7);
+    ASSERT_LT(allowance, kFillers * kFillerSize);
+    box.Write("v/a.zip", archive);
+
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/wanted.jpg")), box.Path("tmp/a/wanted.jpg"));
+    EXPECT_EQ(box.Read("tmp/a/wanted.jpg"), "picture");
+    EXPECT_LE(BytesBelow("tmp"), allowance);
+    EXPECT_GT(BytesBelow("tmp"), allowance - kFillerSize) << "the items after one that does not fit go on";
+
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/huge.mp4")), box.Path("v/huge.mp4"));
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/fill0.bin")), box.Path("tmp/a/fill0.bin"));
+    const std::string last = "v/fill" + std::to_string(kFillers - 1) + ".bin";
+    EXPECT_EQ(ResolveZippedMedia(box.Path(last)), box.Path(last));
+    EXPECT_LE(BytesBelow("tmp"), allowance) << "a later look-up writes nothing more";
+}
+
+TEST_F(ZippedMediaTest, LeavesAGibibyteOfTheDiskFree) {
+    box.Write("v/a.zip", ArchiveOfMoreThanItsAllowance());
+    // A disk that holds a gibibyte and `spare` bytes more beside what was extracted.
+    std::uint64_t spare = 0;
+    const auto freeSpace = [&](TextView /*folder*/) { return kGiB + spare - BytesBelow("tmp"); };
+    const std::pair<std::uint64_t, std::set<std::string>> cases[] = {
+        {0, {}},
+        {6, {}},
+        {7, {"a/wanted.jpg"}},
+        {kFillerSize * 5 / 2, {"a/fill0.bin", "a/fill1.bin", "a/wanted.jpg"}},
+    };
+    for (const auto& [room, files] : cases) {
+        spare = room;
+        ZippedMedia zipped(freeSpace);
+        const Text wanted = box.Path("v/wanted.jpg");
+
+        EXPECT_EQ(zipped.Resolve(wanted), files.empty() ? wanted : box.Path("tmp/a/wanted.jpg")) << room;
+        EXPECT_EQ(FilesBelow("tmp"), files) << room;
+        zipped.Cleanup();
     }
 }
 
