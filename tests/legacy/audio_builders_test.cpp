@@ -151,6 +151,18 @@ TEST_F(OldAudioTest, MainAudioFadesInOnceAndOutIntoTheNextClip) {
     }
 }
 
+TEST_F(OldAudioTest, MainAudioWithoutAnAClipFadesInNowhere) {
+    const std::string fadeIn = SoundXml(FadeXml("CROSSFADEIN", 0, s));
+    ASSERT_EQ(host.LoadText(Project({.audioB = OldClipXml(kSong, 0, 10 * s, {}, fadeIn) +
+                                               OldClipXml(kSong, 10 * s, 20 * s, {}, fadeIn)})),
+              S_OK);
+
+    ASSERT_EQ(host.engine.TrackAt(kMainAudio).clips.size(), 2U);
+    for (const std::size_t clip : {0U, 1U}) {
+        EXPECT_EQ(host.engine.ClipAt(kMainAudio, clip).Info().audio.PreTransition.FxID, nullptr);
+    }
+}
+
 TEST_F(OldAudioTest, MainAudioTakesItsAliasAndSceneFromItsPicture) {
     standin::Media().Describe(film, {.duration = 20 * s});
     const std::string extra =

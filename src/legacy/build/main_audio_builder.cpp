@@ -62,10 +62,11 @@ ENGINE_TRANSITION_INFO LinearFade(Time end, Time length) {
     return fade;
 }
 
-/// Only the first clip fades in by itself; every other does so with the fade-out of the clip before it.
+/// Only the first clip of the A track fades in by itself; every other does so with the fade-out of the clip
+/// before it.
 void ReadCrossFadesAndGain(const MainClip& main, const ORVI_EFFECT& effect, AudioClipPart& audio) {
     for (const ORVI_PARAM& param : effect.m_params) {
-        if (param.m_szName == u"CROSSFADEIN" && main.Place().position == 0) {
+        if (param.m_szName == u"CROSSFADEIN" && main.onTrackA && main.index == 0) {
             const Time length = FadeRangeOf(param).end;
             audio.PreTransition = LinearFade(length, length);
         } else if (param.m_szName == u"CROSSFADEOUT") {
