@@ -91,9 +91,11 @@ void MarkFakeImage(VideoUserData& userData, const GUID& projectId) {
 
 void FillFromSource(BuildContext& context, const ORVI_CLIP_Video& clip, const ORVI_MEDIA_SOURCE& source,
                     CEngineClipInfo& record, VideoUserData& userData) {
-    const Text path = FromFakeImagePath(context.media.folders.fakeImages, source.m_szPath);
+    const TextView fakeImages = context.media.folders.fakeImages;
+    const bool namesNoFile = NamesNoFile(fakeImages, source.m_szPath);
+    const Text path = FromFakeImagePath(fakeImages, source.m_szPath);
     // The host is asked also about a file that cannot be used, but not about a medium that names none.
-    if (NamesNoFile(source.m_szPath)) {
+    if (namesNoFile) {
         FillColorClip(context, clip, {}, record);
     } else if (context.media.host.ConfirmFile(path, source.m_types) && source.m_bProbed) {
         FillFileClip(context, clip, source, path, record);
@@ -104,7 +106,7 @@ void FillFromSource(BuildContext& context, const ORVI_CLIP_Video& clip, const OR
     if (!clip.m_extraData.empty()) {
         ApplyExtraData(context, clip, source, record, userData);
     }
-    if (IsFakeImagePath(source.m_szPath)) {
+    if (!namesNoFile && IsFakeImagePath(source.m_szPath)) {
         MarkFakeImage(userData, context.media.state.project.m_info.projectId);
     }
 }
