@@ -198,7 +198,7 @@ TEST_F(MovedPhoto, AFakeImageUriThatNamesNoFileIsAMissingMediumThatNothingOpens)
         const standin::Clip& clip = host.engine.ClipAt(0, 0);
         EXPECT_EQ(clip.Info().video.pwszFileName, nullptr);
         EXPECT_EQ(clip.Item<std::int32_t>(ClipAttr_MissingMedia), 1);
-        EXPECT_EQ(clip.Item<Text>(ClipAttr_MissingMediaPath), u"");
+        EXPECT_EQ(clip.Item<Text>(ClipAttr_MissingMediaPath), uri);
         host.Save();
         const SavedXml relocated = host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml();
 

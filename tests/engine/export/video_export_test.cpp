@@ -90,11 +90,14 @@ TEST_F(VideoExport, ColorObjectGivesAColorClip) {
     EXPECT_EQ(UserData().dwType, EngineUserDataType::Color);
     EXPECT_EQ(ReadField(UserData().szAlias), u"Sky");
     EXPECT_EQ(host.Count(HostCallback_LocateFile), 0U);
+    // It stands in for no medium.
+    EXPECT_THAT(ClipAt(0).items, IsEmpty());
 }
 
 TEST_F(VideoExport, MissingOrRefusedMediumLeavesAMarkedBlackClip) {
     const Text gone = host.sandbox.Path("gone.mp4");
-    // Media that name no file are missing without a question. No fake-image folder is set.
+    // Media that name no file are missing without a question, and their stand-ins carry what was stored. No
+    // fake-image folder is set.
     const Text refusedUri = u"ORVI://FakeImage//..\\x.jpg";
     const Text uri = u"ORVI://FakeImage//ok.png";
     host.sandbox.Write("ok.png");
@@ -102,8 +105,8 @@ TEST_F(VideoExport, MissingOrRefusedMediumLeavesAMarkedBlackClip) {
     project.library += VideoObjectXml(5, gone) + VideoObjectXml(6, u"") + ImageObjectXml(7, refusedUri) +
                        ImageObjectXml(8, uri);
     const std::tuple<int, std::uint32_t, Text, std::size_t> cases[] = {
-        {5, 1, gone, 1}, {kFilm, 0, film, 1}, {kNotInLibrary, 1, u"", 0},
-        {6, 1, u"", 0},  {7, 1, u"", 0},      {8, 1, u"", 0}};
+        {5, 1, gone, 1}, {kFilm, 0, film, 1},   {kNotInLibrary, 1, u"", 0},
+        {6, 1, u"", 0},  {7, 1, refusedUri, 0}, {8, 1, uri, 0}};
     for (const auto& [medium, answer, path, questions] : cases) {
         SCOPED_TRACE(medium);
         host.Answer(HostCallback_LocateFile, answer);
