@@ -1,6 +1,7 @@
 #include "host.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "text.h"
 
@@ -68,10 +69,12 @@ Host::Host(const std::filesystem::path& project)
     }
 
     // The manager asks only about media of the library. Other missing ones show on their clips.
-    for (const standin::Timeline& timeline : m_engine.timelines) {
-        for (const standin::Track& track : timeline.tracks) {
-            for (const standin::Clip& clip : track.clips) {
-                NoteMissingMedium(clip);
+    for (std::size_t timeline = 0; timeline < m_engine.timelines.size(); ++timeline) {
+        const auto& tracks = m_engine.timelines[timeline].tracks;
+        for (std::size_t track = 0; track < tracks.size(); ++track) {
+            for (const standin::Clip& clip : tracks[track].clips) {
+                NoteMissingMedium(clip, "timeline " + std::to_string(timeline) + ", track " +
+                                            std::to_string(track) + ", " + Clock(clip.Info().cnsTLBegin));
             }
         }
     }
@@ -162,13 +165,19 @@ void Host::NoteMissing(const char16_t* path) {
     }
 }
 
-void Host::NoteMissingMedium(const standin::ClipContent& clip) {
-    if (const auto path = clip.Item<std::u16string>(ClipAttr_MissingMediaPath)) {
-        NoteMissing(path->c_str());
+void Host::NoteMissingMedium(const standin::ClipContent& clip, const std::string& place) {
+    if (clip.Item<std::int32_t>(ClipAttr_MissingMedia) == 1) {
+        // A medium may name no file at all, as one whose file was skipped in a convert.
+        const std::u16string path = clip.Item<std::u16string>(ClipAttr_MissingMediaPath).value_or(u"");
+        if (path.empty()) {
+            m_report.missingMedia.insert("a medium without a path (" + place + ")");
+        } else {
+            NoteMissing(path.c_str());
+        }
     }
     if (const auto* collage = clip.Component<standin::CollageLayout>()) {
         for (const standin::ClipContent& source : collage->sources) {
-            NoteMissingMedium(source);
+            NoteMissingMedium(source, place);
         }
     }
 }

@@ -50,7 +50,8 @@ private:
     void KeepInfoBuffer(std::uint32_t kind);
     void NoteIfMissing(const char16_t* path);
     void NoteMissing(const char16_t* path);
-    void NoteMissingMedium(const standin::ClipContent& clip);
+    /// `place` says where the clip lies, for a medium without a path.
+    void NoteMissingMedium(const standin::ClipContent& clip, const std::string& place);
 
     standin::Engine m_engine;
     LoadReport m_report;

@@ -43,8 +43,8 @@ bool IsColor(const VideoClipPart& video) {
 std::string DescribeClip(const standin::Clip& clip) {
     const std::string missing =
         Printable(clip.Item<std::u16string>(ClipAttr_MissingMediaPath).value_or(u"").c_str());
-    if (!missing.empty() && missing != "AUDIO_DUMMY") {
-        return "missing " + missing;
+    if (clip.Item<std::int32_t>(ClipAttr_MissingMedia) == 1 && missing != "AUDIO_DUMMY") {
+        return "missing " + (missing.empty() ? "medium without a path" : missing);
     }
     const ENGINE_CLIP_INFO& info = clip.Info();
     switch (info.dwClipType) {

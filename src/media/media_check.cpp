@@ -73,7 +73,7 @@ void CheckMissingMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
 Verdict CheckMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
     source.m_bExists = false;
     // A medium that names no file is missing, and there is nothing to ask about.
-    if (NamesNoFile(source.m_szPath)) {
+    if (NamesNoFile(context.folders.fakeImages, source.m_szPath)) {
         source.m_bProbed = false;
         return Verdict::Keep;
     }

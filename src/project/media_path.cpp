@@ -41,8 +41,8 @@ bool IsFakeImageUri(TextView path) {
 }  // namespace
 
 bool HasFakeImagePrefix(TextView path) {
-    const TextView start = path.substr(0, kFakeImagePrefix.size());
-    return std::equal(start.begin(), start.end(), kFakeImagePrefix.begin(),
+    return path.size() >= kFakeImagePrefix.size() &&
+           std::equal(kFakeImagePrefix.begin(), kFakeImagePrefix.end(), path.begin(),
                       [](char16_t left, char16_t right) { return AsciiLower(left) == AsciiLower(right); });
 }
 
@@ -52,7 +52,11 @@ bool IsFakeImagePath(TextView path) {
 }
 
 bool NamesNoFile(TextView path) {
-    return HasFakeImagePrefix(path) && !IsFakeImagePath(path);
+    return path.empty() || (HasFakeImagePrefix(path) && !IsFakeImagePath(path));
+}
+
+bool NamesNoFile(TextView fakeImageFolder, TextView path) {
+    return NamesNoFile(path) || (fakeImageFolder.empty() && HasFakeImagePrefix(path));
 }
 
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path) {
@@ -65,7 +69,7 @@ Text ToFakeImagePath(TextView fakeImageFolder, TextView path) {
 }
 
 Text FromFakeImagePath(TextView fakeImageFolder, TextView path) {
-    if (IsFakeImagePath(path)) {
+    if (IsFakeImagePath(path) && !fakeImageFolder.empty()) {
         return JoinPath(fakeImageFolder, path.substr(kFakeImagePrefix.size()));
     }
     // Not the name of a file, nor one to be tried in the current folder.

@@ -14,7 +14,8 @@ inline constexpr TextView kFakeImagePrefix = u"ORVI://FakeImage//";
 /// The path and the name of the audio medium that has no file.
 inline constexpr TextView kAudioDummy = u"AUDIO_DUMMY";
 
-/// Also true for any beginning of the prefix, the empty text included.
+/// True for a text that begins with the whole prefix, whatever the case of its letters. A text that is only a
+/// beginning of it, such as "ORVI:", may be the name of a file.
 bool HasFakeImagePrefix(TextView path);
 
 /// True for a URI that names a file of the fake-image folder or of a sub-folder of it.
@@ -24,11 +25,14 @@ bool IsFakeImagePath(TextView path);
 /// no URI of a file of the folder, such as one that would lead out of it. Such a medium is missing.
 bool NamesNoFile(TextView path);
 
+/// The same where the fake-image folder is known: without a folder no URI names a file either.
+bool NamesNoFile(TextView fakeImageFolder, TextView path);
+
 /// The fake-image URI of a file that lies directly in the folder; any other path as it is.
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path);
 
 /// The file that a fake-image URI stands for, sub-folders included; the empty text for a URI that would lead
-/// out of the folder; any other path as it is.
+/// out of the folder, and for any URI while there is no folder; any other path as it is.
 Text FromFakeImagePath(TextView fakeImageFolder, TextView path);
 
 inline constexpr std::int32_t kNoStream = -1;

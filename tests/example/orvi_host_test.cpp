@@ -364,6 +364,31 @@ TEST_F(OrviHost, NamesMissingMediaAndSavesNothing) {
     EXPECT_THAT(shown.out, HasSubstr("00:00:00 - 00:00:01  missing " + PathOf("quiet.mp4")));
 }
 
+TEST_F(OrviHost, NamesMediaThatNameNoFileAndSavesNothing) {
+    // Given no fake-image folder, the host must not take the photo in its current folder for the second one.
+    sandbox.Write("ok.png");
+    sandbox.Write("saved.xml", "the old file");
+    const auto second = [](int idRef, int start) {
+        return ClipXml("VIDEO", idRef, start * kSecond, (start + 1) * kSecond);
+    };
+    sandbox.Write(
+        "in.xml",
+        ProjectXml{.library = ImageObjectXml(0, u"ORVI://FakeImage//..\\x.jpg") +
+                              ImageObjectXml(1, u"ORVI://FakeImage//ok.png") + VideoObjectXml(2, u"") +
+                              AudioObjectXml(3, u"") + ColorObjectXml(4, 0xFF),
+                   .tracks = TrackXml(kVideoTrack, second(0, 0) + second(1, 1) + second(2, 2) + second(4, 3)) +
+                             TrackXml(kAudioTrack, ClipXml("AUDIO", 3, 0, kSecond))});
+
+    EXPECT_THAT(Failure("resave in.xml saved.xml"),
+                AllOf(HasSubstr("ORVI://FakeImage//..\\x.jpg, "), HasSubstr("ORVI://FakeImage//ok.png"),
+                      HasSubstr("a medium without a path (timeline 0, track 0, 00:00:02)"),
+                      HasSubstr("a medium without a path (timeline 0, track 1, 00:00:00)"),
+                      Not(HasSubstr("00:00:03"))));
+    EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
+    EXPECT_THAT(Run("show in.xml").out, AllOf(HasSubstr("00:00:02 - 00:00:03  missing medium without a path\n"),
+                                              HasSubstr("00:00:03 - 00:00:04  colour 0,0,255\n")));
+}
+
 TEST_F(OrviHost, DoesNotMissColoursOrSilence) {
     sandbox.Write("in.xml", ProjectXml{.library = ColorObjectXml(0, 0xFF) + AudioObjectXml(1, u"AUDIO_DUMMY"),
                                        .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond)) +

@@ -447,8 +447,9 @@ TEST_F(OldAudioTest, SoundOfAMediumThatNamesNoFileKeepsItsRangeAndIsNotAskedFor)
     constexpr int kNoFile = 20;
     constexpr int kRefused = 21;
     constexpr int kNoFilm = 22;
+    constexpr int kWithoutFolder = 23;  // No fake-image folder is set.
     library += AudioObjectXml(kNoFile, u"") + AudioObjectXml(kRefused, u"ORVI://FakeImage//../../x.mp3") +
-               VideoObjectXml(kNoFilm, u"");
+               VideoObjectXml(kNoFilm, u"") + AudioObjectXml(kWithoutFolder, u"ORVI://FakeImage//x.mp3");
     host.Answer(HostCallback_LocateFile, 1);
     const auto twoClips = [](int object) {
         return OldClipXml(object, 0, 5 * s, MediaRangeXml(2 * s, 7 * s)) +
@@ -467,6 +468,10 @@ TEST_F(OldAudioTest, SoundOfAMediumThatNamesNoFileKeepsItsRangeAndIsNotAskedFor)
          {{2 * s, 7 * s}, {s, 4 * s}}},
         {"music of a refused URI",
          Project({.music = twoClips(kRefused)}),
+         kMusic,
+         {{2 * s, 7 * s}, {s, 4 * s}}},
+        {"music of a URI without a folder",
+         Project({.music = twoClips(kWithoutFolder)}),
          kMusic,
          {{2 * s, 7 * s}, {s, 4 * s}}},
         {"audio 1 of the fixed layout", FixedProject(twoClips(kNoFile)), 6, {{2 * s, 7 * s}, {s, 4 * s}}},

@@ -79,12 +79,14 @@ TEST_F(OldVideoTest, AFileThatIsDeclinedOrStaysMissingLeavesAClipWithoutFile) {
 
 TEST_F(OldVideoTest, AMediumThatNamesNoFileLeavesAClipWithoutFileAndIsNotAskedFor) {
     constexpr int kOutside = 8;
-    project.library += VideoObjectXml(kGone, u"") + ImageObjectXml(kOutside, u"ORVI://FakeImage//../x.png");
+    constexpr int kWithoutFolder = 9;  // No fake-image folder is set.
+    project.library += VideoObjectXml(kGone, u"") + ImageObjectXml(kOutside, u"ORVI://FakeImage//../x.png") +
+                       ImageObjectXml(kWithoutFolder, u"ORVI://FakeImage//x.png");
 
-    LoadMain(Clip(kGone, 0, 2), Clip(kOutside, 2, 4));
+    LoadMain(Clip(kGone, 0, 2) + Clip(kWithoutFolder, 4, 6), Clip(kOutside, 2, 4));
 
-    ASSERT_THAT(Tracks(), ElementsAre("V 0-2 2-4"));
-    for (std::size_t clip = 0; clip < 2; ++clip) {
+    ASSERT_THAT(Tracks(), ElementsAre("V 0-2 2-4 4-6"));
+    for (std::size_t clip = 0; clip < 3; ++clip) {
         EXPECT_EQ(VideoAt(0, clip).pwszFileName, nullptr);
         EXPECT_EQ(UserDataAt(0, clip).dwType, Type::Color);
     }

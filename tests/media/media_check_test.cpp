@@ -350,5 +350,35 @@ TEST(ConversionCheck, AFixUpKeepsEachSubFolderOnce) {
     EXPECT_THAT(CheckCodes(host), IsEmpty());
 }
 
+TEST(MediaCheck, FilesOfAPackageThatAreNamedAsTheFakeImagePrefixBeginsArePlayedAndReported) {
+    TestHost host;
+    const std::string names[] = {"O", "orvi", "ORVI:"};
+    const standin::Medium kinds[] = {{}, standin::Medium::Image(), standin::Medium::Audio()};
+    std::vector<std::string> files;
+    for (std::size_t k = 0; k < 3; ++k) {
+        files.push_back(ToUtf8(host.sandbox.Write("pkg/" + names[k])));
+        standin::Media().Describe(FromUtf8(names[k]), kinds[k]);
+    }
+    host->SetBaseFolder(host.sandbox.Path("pkg/").c_str());
+    const ProjectXml project{
+        .information = R"(PACKPROJECT="TRUE")",
+        .library = VideoObjectXml(0, FromUtf8(names[0])) + ImageObjectXml(1, FromUtf8(names[1])) +
+                   AudioObjectXml(2, FromUtf8(names[2])),
+        .tracks =
+            TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond) + ClipXml("VIDEO", 1, kSecond, 2 * kSecond)) +
+            TrackXml(kAudioTrack, ClipXml("AUDIO", 2, 0, kSecond))};
+
+    ASSERT_EQ(host.LoadText(project), S_OK);
+    EXPECT_THAT(host.TextsOf(HostCallback_MediaSource), ElementsAre(files[0], files[1], files[2]));
+    EXPECT_EQ(ToUtf8(FileOfClip(host, 0, 0)), files[0]);
+    EXPECT_EQ(ToUtf8(FileOfClip(host, 0, 1)), files[1]);
+    EXPECT_EQ(ToUtf8(ViewOf(host.engine.ClipAt(1, 0).Info().audio.pwszFileName)), files[2]);
+
+    host.HandBackMedia();
+    const SavedXml saved = host.Save();
+    EXPECT_THAT(LibraryPaths(saved), ElementsAre(files[0], files[1], files[2]));
+    EXPECT_THAT(saved.Values("TITLE/TIMELINE/TRACK[0]/CLIP/@USERDATATYPE"), ElementsAre("13", "13"));
+}
+
 }  // namespace
 }  // namespace orvi::test

@@ -176,32 +176,38 @@ TEST_F(MovedPhoto, TakesTheStoredStrengthFocusAndDepthToItsNewCopy) {
     EXPECT_THAT(modules.Calls(kImageClassesModule), testing::Contains("SetDepth 7"));
 }
 
-TEST_F(MovedPhoto, AFakeImageUriThatLeadsOutOfTheFolderIsAMissingMediumThatNothingOpens) {
-    // Taken as a path relative to the current folder, the URI would name the photo.
-    const Text uri = u"ORVI://FakeImage//../../a.jpg";
+TEST_F(MovedPhoto, AFakeImageUriThatNamesNoFileIsAMissingMediumThatNothingOpens) {
+    // Taken as a path relative to the current folder, each URI would name the photo: the one leads out of the
+    // fake-image folder, the other has no folder to lead into.
     ASSERT_TRUE(MakeFolderWithParents(host.sandbox.Path("ORVI:/FakeImage")));
     const CurrentFolderScope inSandbox(host.sandbox.Path());
-    ASSERT_TRUE(IsFile(uri));
-    host->SetFakeImageFolder(host.sandbox.Path("fakes").c_str());
-    const std::string userData = ExtraDataXml(PathParamXml(kOriginalFile, u"gone_Clean.jpg") +
-                                              ParamXml("ORVI_VIDEO_USERDATA_AUTO_FIX_FLAG", "2"));
-    const ProjectXml project{.library = ImageObjectXml(0, uri),
-                             .tracks = TrackXml(kVideoTrack, VideoClipXml(0, userData))};
-    standin::Calls().Record();
+    ASSERT_TRUE(IsFile(u"ORVI://FakeImage//../../a.jpg"));
+    const std::pair<Text, Text> cases[] = {{u"ORVI://FakeImage//../../a.jpg", host.sandbox.Path("fakes")},
+                                           {u"ORVI://FakeImage//a.jpg", u""}};
+    for (const auto& [uri, folder] : cases) {
+        SCOPED_TRACE(ToUtf8(uri));
+        host.reports = {};
+        host->SetFakeImageFolder(folder.c_str());
+        const std::string userData = ExtraDataXml(PathParamXml(kOriginalFile, u"gone_Clean.jpg") +
+                                                  ParamXml("ORVI_VIDEO_USERDATA_AUTO_FIX_FLAG", "2"));
+        const ProjectXml project{.library = ImageObjectXml(0, uri),
+                                 .tracks = TrackXml(kVideoTrack, VideoClipXml(0, userData))};
+        standin::Calls().Record();
 
-    ASSERT_EQ(host.LoadText(project), S_OK);
-    const standin::Clip& clip = host.engine.ClipAt(0, 0);
-    EXPECT_EQ(clip.Info().video.pwszFileName, nullptr);
-    EXPECT_EQ(clip.Item<std::int32_t>(ClipAttr_MissingMedia), 1);
-    EXPECT_EQ(clip.Item<Text>(ClipAttr_MissingMediaPath), u"");
-    host.Save();
-    const SavedXml relocated = host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml();
+        ASSERT_EQ(host.LoadText(project), S_OK);
+        const standin::Clip& clip = host.engine.ClipAt(0, 0);
+        EXPECT_EQ(clip.Info().video.pwszFileName, nullptr);
+        EXPECT_EQ(clip.Item<std::int32_t>(ClipAttr_MissingMedia), 1);
+        EXPECT_EQ(clip.Item<Text>(ClipAttr_MissingMediaPath), uri);
+        host.Save();
+        const SavedXml relocated = host.Convert(&CORVIMgr::RelocateProjectXml, project).Xml();
 
-    EXPECT_EQ(relocated.Value("LIBRARY/IMAGESLOT/IMAGEOBJECT/@SRC"), ToUtf8(uri));
-    EXPECT_EQ(relocated.Value(ValueOf(kClip, kOriginalFile)), "gone_Clean.jpg");
-    EXPECT_THAT(standin::Calls().Lines({"MediaInfo.Open"}), IsEmpty());
-    EXPECT_TRUE(std::filesystem::is_empty(ToUtf8(host.sandbox.Path("work"))));
-    EXPECT_EQ(host.Count(HostCallback_LocateFile) + host.Count(HostCallback_MediaMissing), 0U);
+        EXPECT_EQ(relocated.Value("LIBRARY/IMAGESLOT/IMAGEOBJECT/@SRC"), ToUtf8(uri));
+        EXPECT_EQ(relocated.Value(ValueOf(kClip, kOriginalFile)), "gone_Clean.jpg");
+        EXPECT_THAT(standin::Calls().Lines({"MediaInfo.Open"}), IsEmpty());
+        EXPECT_TRUE(std::filesystem::is_empty(ToUtf8(host.sandbox.Path("work"))));
+        EXPECT_EQ(host.Count(HostCallback_LocateFile) + host.Count(HostCallback_MediaMissing), 0U);
+    }
 }
 
 TEST(Packing, AnnouncesFoldersAndKeepsTheTitleOfARecording) {

@@ -12,11 +12,13 @@ namespace {
 
 using ::testing::FieldsAre;
 
-TEST(MediaPath, FakeImagePrefix) {
-    for (const TextView path : {u"", u"ORVI:", u"orvi://fakeimage//a.png"}) {
-        EXPECT_TRUE(HasFakeImagePrefix(path));
+TEST(MediaPath, OnlyTheWholeFakeImagePrefixMakesAFakeImage) {
+    for (const TextView path : {u"orvi://fakeimage//a.png", u"ORVI://FakeImage//", u"ORVI://FakeImage//.."}) {
+        EXPECT_TRUE(HasFakeImagePrefix(path)) << ToUtf8(path);
     }
-    EXPECT_FALSE(HasFakeImagePrefix(u"ORVI:/X"));
+    for (const TextView path : {u"", u"O", u"orvi", u"ORVI:", u"orvi://fakeimage/", u"ORVI:/X"}) {
+        EXPECT_FALSE(HasFakeImagePrefix(path)) << ToUtf8(path);
+    }
 }
 
 TEST(MediaPath, OnlyFilesDirectlyInTheFakeImageFolderGetAUriThatLeadsBackToThem) {
@@ -42,9 +44,8 @@ TEST(MediaPath, OnlyFilesDirectlyInTheFakeImageFolderGetAUriThatLeadsBackToThem)
 TEST(MediaPath, AUriKeepsItsSubFoldersButNeverLeadsOutOfTheFakeImageFolder) {
     const std::tuple<TextView, TextView, TextView> cases[] = {
         {u"C:\\Fake", u"ORVI://FakeImage//a.png", u"C:\\Fake\\a.png"},
-        {u"", u"ORVI://FakeImage//a.png", u"a.png"},
         {u"C:\\Fake", u"ORVI://FakeImage//sub\\a.png", u"C:\\Fake\\sub\\a.png"},
-        {u"", u"orvi://fakeimage//sub\\a.png", u"sub\\a.png"},
+        {u"/fake", u"orvi://fakeimage//sub\\a.png", u"/fake/sub/a.png"},
         {u"/fake", u"ORVI://FakeImage//sub\\deeper/a.png", u"/fake/sub/deeper/a.png"},
         {u"/fake", u"ORVI://FakeImage//..sub\\a..png", u"/fake/..sub/a..png"},
     };
@@ -64,12 +65,26 @@ TEST(MediaPath, AUriKeepsItsSubFoldersButNeverLeadsOutOfTheFakeImageFolder) {
 }
 
 TEST(MediaPath, AnEmptyPathAndAPrefixThatLeadsToNoFileOfTheFolderNameNoFile) {
-    for (const TextView path : {u"", u"ORVI:", u"orvi://fake", u"ORVI://FakeImage//"}) {
+    for (const TextView path : {u"", u"ORVI://FakeImage//", u"orvi://fakeimage//..\\x.jpg"}) {
         EXPECT_TRUE(NamesNoFile(path)) << ToUtf8(path);
+        EXPECT_TRUE(NamesNoFile(u"/fake", path)) << ToUtf8(path);
     }
-    for (const TextView path :
-         {u"ORVI://FakeImage//a.png", u"ORVI://FakeImage//sub\\a.png", u"AUDIO_DUMMY", u"a.png", u"ORVI:/X"}) {
+    // Names that only begin as the prefix does are files, say of a package.
+    for (const TextView path : {u"ORVI://FakeImage//a.png", u"ORVI://FakeImage//sub\\a.png", u"AUDIO_DUMMY",
+                                u"a.png", u"O", u"orvi", u"ORVI:", u"orvi://fake", u"ORVI:/X"}) {
         EXPECT_FALSE(NamesNoFile(path)) << ToUtf8(path);
+        EXPECT_FALSE(NamesNoFile(u"/fake", path)) << ToUtf8(path);
+    }
+}
+
+TEST(MediaPath, WithoutAFakeImageFolderNoUriNamesAFile) {
+    for (const TextView uri : {u"ORVI://FakeImage//ok.png", u"orvi://fakeimage//sub\\ok.png"}) {
+        EXPECT_TRUE(NamesNoFile(u"", uri)) << ToUtf8(uri);
+        EXPECT_EQ(FromFakeImagePath(u"", uri), u"") << ToUtf8(uri);
+    }
+    for (const TextView path : {u"ok.png", u"ORVI:", u"/m/ok.png"}) {
+        EXPECT_FALSE(NamesNoFile(u"", path)) << ToUtf8(path);
+        EXPECT_EQ(FromFakeImagePath(u"", path), path) << ToUtf8(path);
     }
 }
 

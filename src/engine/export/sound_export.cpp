@@ -19,7 +19,7 @@ constexpr std::int32_t kFirstVersionWithSubframeSound = 1100;
 void FillMissingFile(BuildContext& context, const ORVI_CLIP_Audio& clip, const ORVI_MEDIA_SOURCE& source,
                      CEngineClipInfo& record) {
     SetMediaRange(record.Info().audio, clip);
-    MarkMissingMedia(context, record, NamesNoFile(source.m_szPath) ? Text() : source.m_szPath.str());
+    MarkMissingMedia(context, record, source.m_szPath.str());
 }
 
 void FillPresentFile(BuildContext& context, const ORVI_CLIP_Audio& clip, const ORVI_MEDIA_SOURCE& source,

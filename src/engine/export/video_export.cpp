@@ -41,9 +41,9 @@ void FillFileClip(BuildContext& context, const ORVI_CLIP_Video& clip, const ORVI
     SetPanoVisionMode(info.video, clip.m_nPanoVisionMode);
 }
 
-// Also stands in for a medium that is missing, with all that the host needs to bring it back.
-void FillColorClip(BuildContext& context, const ORVI_CLIP_Video& clip, const Text& path,
-                   CEngineClipInfo& record) {
+/// A black clip in the place of a medium that is missing, with all that the host needs to bring it back.
+void FillStandIn(BuildContext& context, const ORVI_CLIP_Video& clip, const Text& path,
+                 CEngineClipInfo& record) {
     SetColorClip(record, context.Library().FindColorObject(LibraryIdOf(clip)), clip.m_szName);
     if (MarkMissingMedia(context, record, path)) {
         record.Object()->SetInt32(ClipAttr_OriginalUserDataType, clip.m_nUserDataType);
@@ -91,20 +91,23 @@ void MarkFakeImage(VideoUserData& userData, const GUID& projectId) {
 
 void FillFromSource(BuildContext& context, const ORVI_CLIP_Video& clip, const ORVI_MEDIA_SOURCE& source,
                     CEngineClipInfo& record, VideoUserData& userData) {
-    const Text path = FromFakeImagePath(context.media.folders.fakeImages, source.m_szPath);
-    // The host is asked also about a file that cannot be used, but not about a medium that names none.
-    if (NamesNoFile(source.m_szPath)) {
-        FillColorClip(context, clip, {}, record);
+    const TextView fakeImages = context.media.folders.fakeImages;
+    const bool namesNoFile = NamesNoFile(fakeImages, source.m_szPath);
+    const Text path = FromFakeImagePath(fakeImages, source.m_szPath);
+    // The host is asked also about a file that cannot be used, but not about a medium that names none. That one
+    // is missing as any other is, and its stand-in carries what was stored.
+    if (namesNoFile) {
+        FillStandIn(context, clip, source.m_szPath.str(), record);
     } else if (context.media.host.ConfirmFile(path, source.m_types) && source.m_bProbed) {
         FillFileClip(context, clip, source, path, record);
         WriteField(userData.szAlias, clip.m_szName);
     } else {
-        FillColorClip(context, clip, path, record);
+        FillStandIn(context, clip, path, record);
     }
     if (!clip.m_extraData.empty()) {
         ApplyExtraData(context, clip, source, record, userData);
     }
-    if (IsFakeImagePath(source.m_szPath)) {
+    if (!namesNoFile && IsFakeImagePath(source.m_szPath)) {
         MarkFakeImage(userData, context.media.state.project.m_info.projectId);
     }
 }
@@ -123,8 +126,11 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Video& clip, const Ex
 
     if (const ORVI_MEDIA_SOURCE* source = context.media.sources.FindMediaSource(LibraryIdOf(clip))) {
         FillFromSource(context, clip, *source, record, userData);
+    } else if (const CORVIColorObject* color = context.Library().FindColorObject(LibraryIdOf(clip))) {
+        // It stands in for nothing, so that a host knows a missing medium by the mark alone.
+        SetColorClip(record, color, clip.m_szName);
     } else {
-        FillColorClip(context, clip, {}, record);
+        FillStandIn(context, clip, {}, record);
     }
 
     ExportEffects(context, clip, record, UnknownEffects::Report);

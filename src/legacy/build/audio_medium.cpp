@@ -93,7 +93,7 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
     if (source == nullptr || source->m_szPath == kAudioDummy) {
         return MediumOutcome::SkipClip;
     }
-    if (NamesNoFile(source->m_szPath)) {
+    if (NamesNoFile(build.Media().folders.fakeImages, source->m_szPath)) {
         return BuildWithoutFile(clip, record, userData);
     }
     if (source->IsPresent()) {
@@ -108,8 +108,9 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
     }
     if (!source->m_bProbed && !AskForMusic(build, *source)) {
         // A file that the host skips leaves the clip without one; a question it declines, without the clip.
-        return NamesNoFile(source->m_szPath) ? BuildWithoutFile(clip, record, userData)
-                                             : MediumOutcome::SkipClip;
+        return NamesNoFile(build.Media().folders.fakeImages, source->m_szPath)
+                   ? BuildWithoutFile(clip, record, userData)
+                   : MediumOutcome::SkipClip;
     }
     SetAudioSourceRange(clip, *source, record);
     WriteField(userData.szAlias, clip.m_szName);
@@ -124,7 +125,7 @@ MediumOutcome SetLegacyAudioMedium(OldBuild& build, const ORVI_CLIP& clip, CEngi
     }
     // A medium given up in this load plays no file in any of its clips; one that names no file from the start
     // is missing, and the host may have skipped every missing file.
-    const bool namesNoFile = NamesNoFile(source->m_szPath);
+    const bool namesNoFile = NamesNoFile(build.Media().folders.fakeImages, source->m_szPath);
     if (source->IsPresent()) {
         return namesNoFile ? BuildWithoutFile(clip, record, userData)
                            : SetPresentMedium(build, clip, *source, record, userData);

@@ -100,7 +100,8 @@ void BuildMainAudioClip(OldBuild& build, const MainClip& main) {
     CEngineClipInfo record(build.context.Classes(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
     AudioUserData& userData = InitAudioUserData(record, EngineUserDataType::Audio);
     // A medium that names no file has nothing to confirm.
-    if (!NamesNoFile(source->m_szPath) && !build.Host().ConfirmFile(source->m_szPath, source->m_types)) {
+    if (!NamesNoFile(build.Media().folders.fakeImages, source->m_szPath) &&
+        !build.Host().ConfirmFile(source->m_szPath, source->m_types)) {
         record.Info().bValid = 0;
     }
     SetMedium(build, main, *source, record, userData);

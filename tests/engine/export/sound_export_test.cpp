@@ -54,6 +54,20 @@ TEST_F(SoundExport, MissingFileIsMarkedAndTheEngineSeesItInOrder) {
                             "ResetVolumeKeys", "InsertVolumeKey", "InsertVolumeKey"));
 }
 
+TEST_F(SoundExport, SoundOfAMediumThatNamesNoFileIsMarkedWithWhatWasStored) {
+    const Text stored[] = {u"", u"ORVI://FakeImage//..\\x.mp3"};
+    project.library += AudioObjectXml(5, stored[0]) + AudioObjectXml(6, stored[1]);
+    Load(TrackXml(kAudioTrack, ClipXml("AUDIO", 5, 0, 1000) + ClipXml("AUDIO", 6, 1000, 2000)));
+
+    EXPECT_EQ(host.Count(HostCallback_LocateFile) + host.Count(HostCallback_MediaMissing), 0U);
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(InfoAt(0, k).audio.pwszFileName, nullptr);
+        EXPECT_EQ(ClipAt(0, k).Item<std::int32_t>(ClipAttr_MissingMedia), 1);
+        EXPECT_EQ(ClipAt(0, k).Item<Text>(ClipAttr_MissingMediaPath), stored[k]);
+    }
+}
+
 TEST_F(SoundExport, SoundWithoutItsFileKeepsItsOwnRangeThroughLoadAndSave) {
     project.library += AudioObjectXml(5, u"AUDIO_DUMMY") + AudioObjectXml(6, host.sandbox.Path("gone.mp3"));
     const auto clip = [](int idRef, Time start, Time mediaStart) {

@@ -90,18 +90,29 @@ TEST_F(VideoExport, ColorObjectGivesAColorClip) {
     EXPECT_EQ(UserData().dwType, EngineUserDataType::Color);
     EXPECT_EQ(ReadField(UserData().szAlias), u"Sky");
     EXPECT_EQ(host.Count(HostCallback_LocateFile), 0U);
+    // It stands in for no medium.
+    EXPECT_THAT(ClipAt(0).items, IsEmpty());
 }
 
 TEST_F(VideoExport, MissingOrRefusedMediumLeavesAMarkedBlackClip) {
     const Text gone = host.sandbox.Path("gone.mp4");
-    project.library += VideoObjectXml(5, gone);
-    const std::tuple<int, std::uint32_t, Text> cases[] = {
-        {5, 1, gone}, {kFilm, 0, film}, {kNotInLibrary, 1, u""}};
-    for (const auto& [medium, answer, path] : cases) {
+    // Media that name no file are missing without a question, and their stand-ins carry what was stored. No
+    // fake-image folder is set.
+    const Text refusedUri = u"ORVI://FakeImage//..\\x.jpg";
+    const Text uri = u"ORVI://FakeImage//ok.png";
+    host.sandbox.Write("ok.png");
+    const CurrentFolderScope inSandbox(host.sandbox.Path());
+    project.library += VideoObjectXml(5, gone) + VideoObjectXml(6, u"") + ImageObjectXml(7, refusedUri) +
+                       ImageObjectXml(8, uri);
+    const std::tuple<int, std::uint32_t, Text, std::size_t> cases[] = {
+        {5, 1, gone, 1}, {kFilm, 0, film, 1},   {kNotInLibrary, 1, u"", 0},
+        {6, 1, u"", 0},  {7, 1, refusedUri, 0}, {8, 1, uri, 0}};
+    for (const auto& [medium, answer, path, questions] : cases) {
         SCOPED_TRACE(medium);
         host.Answer(HostCallback_LocateFile, answer);
         LoadClip(medium, R"( NAME="Beach" USERDATATYPE="15")");
 
+        EXPECT_EQ(host.Count(HostCallback_LocateFile), questions);
         EXPECT_EQ(Video().pwszFileName, nullptr);
         EXPECT_EQ(UserData().dwType, EngineUserDataType::Color);
         EXPECT_EQ(ReadField(UserData().szAlias), u"0,0,0");
@@ -178,6 +189,8 @@ TEST_F(VideoExport, PhotoPlaysItsEarlierCopyOnlyWhileItAsksForCorrections) {
 
 TEST_F(VideoExport, AbsentImageOfALaterTimelineIsTakenFromItsReferenceVideoAndCanBeCorrected) {
     host->SetSlideShowPath(Text(DriveAndFolderOf(host.sandbox.Write("work/keep"))).c_str());
+    host->SetFakeImageFolder(host.sandbox.Path("fakes").c_str());
+    const Text absent = host.sandbox.Path("fakes/absent.png");
     project.library = ImageObjectXml(0, u"ORVI://FakeImage//absent.png");
     const std::string track =
         TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, 10, AttributeXml("REFVIDEOPATH", film), ExtraDataXml("")));
@@ -186,14 +199,14 @@ TEST_F(VideoExport, AbsentImageOfALaterTimelineIsTakenFromItsReferenceVideoAndCa
 
     const standin::Clip& later = host.engine.ClipAt(0, 0, 1);
     const Text frame(ViewOf(later.Info().video.pwszFileName));
-    EXPECT_EQ(ViewOf(Video().pwszFileName), u"absent.png");
+    EXPECT_EQ(ViewOf(Video().pwszFileName), absent);
     EXPECT_TRUE(IsFile(frame) && HasExtension(frame, u".jpeg"));
     EXPECT_EQ(ReadField(later.UserData<VideoUserData>()->szOriginalFileName), film);
 
     standin::Calls().Fail("MediaInfo.GetFrameBitmapByName");
     standin::Calls().Fail("MediaInfo.GetFrameBitmapByValue");
     Load(track);
-    EXPECT_EQ(ViewOf(host.engine.ClipAt(0, 0, 1).Info().video.pwszFileName), u"absent.png");
+    EXPECT_EQ(ViewOf(host.engine.ClipAt(0, 0, 1).Info().video.pwszFileName), absent);
 
     project.library = ImageObjectXml(0, frame);
     LoadClip(0, "", ExtraDataXml(ParamXml("ORVI_VIDEO_USERDATA_AUTO_FIX_FLAG", "2", "INT")));

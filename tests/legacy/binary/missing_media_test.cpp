@@ -150,21 +150,25 @@ TEST_F(BinaryMissingMedia, AStandaloneSoundWhoseFileTheHostSkipsKeepsItsPlaceUnt
     EXPECT_THAT(ClipsOn(kStandaloneAudio), IsEmpty());
 }
 
-TEST_F(BinaryMissingMedia, AFakeImageUriThatLeadsOutOfTheFolderNamesNoFile) {
-    // Taken as a path relative to the current folder, the URI would name the film.
-    const Text uri = u"ORVI://FakeImage//../../film.mp4";
-    ASSERT_TRUE(MakeFolderWithParents(host.sandbox.Path("ORVI:/FakeImage")));
+TEST_F(BinaryMissingMedia, AFakeImageUriThatNamesNoFileIsNotLookedForInTheCurrentFolder) {
+    // Taken as a path relative to the current folder, each URI would name a film: the one leads out of the
+    // fake-image folder, and no fake-image folder is set for the other.
+    host.sandbox.Write("ORVI:/FakeImage/film.mp4");
     const CurrentFolderScope inSandbox(host.sandbox.Path());
-    ASSERT_TRUE(IsFile(uri));
-    standin::Calls().Record();
+    for (const Text uri : {u"ORVI://FakeImage//../../film.mp4", u"ORVI://FakeImage//film.mp4"}) {
+        SCOPED_TRACE(ToUtf8(uri));
+        ASSERT_TRUE(IsFile(uri));
+        host.reports = {};
+        standin::Calls().Record();
 
-    ASSERT_EQ(Load(SceneChunk(uri, 0, kSecond) + AudioChunk{uri, 0, kSecond, 0, kSecond}.AsClip()), S_OK);
-    EXPECT_THAT(ClipsOn(kMainVideo), ElementsAre(Placed{"0,0,0", 0, 1}));
-    EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"", 0, 1, 0, 1}));
-    EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), testing::Each(""));
-    EXPECT_THAT(host.TextsOf(HostCallback_MediaMissing), IsEmpty());
-    EXPECT_THAT(standin::Calls().Lines({"MediaInfo.Open"}),
-                testing::Each(testing::Not(testing::HasSubstr("film"))));
+        ASSERT_EQ(Load(SceneChunk(uri, 0, kSecond) + AudioChunk{uri, 0, kSecond, 0, kSecond}.AsClip()), S_OK);
+        EXPECT_THAT(ClipsOn(kMainVideo), ElementsAre(Placed{"0,0,0", 0, 1}));
+        EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"", 0, 1, 0, 1}));
+        EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), testing::Each(""));
+        EXPECT_THAT(host.TextsOf(HostCallback_MediaMissing), IsEmpty());
+        EXPECT_THAT(standin::Calls().Lines({"MediaInfo.Open"}),
+                    testing::Each(testing::Not(testing::HasSubstr("film"))));
+    }
 }
 
 TEST_F(BinaryMissingMedia, AnAbortEndsTheImport) {
