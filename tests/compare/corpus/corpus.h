@@ -24,8 +24,8 @@ struct CorpusProject {
 
 /// What a project of each form goes through.
 inline const std::vector<std::string_view> kXmlScenarios = {
-    "present", "missing-skip", "missing-skip-all", "missing-yes", "relinked",
-    "convert-skip", "pack", "relocate", "fix-up", "convert-to-folder"};
+    "present",      "missing-skip", "missing-skip-all", "missing-yes", "relinked",
+    "convert-skip", "pack",         "relocate",         "fix-up",      "convert-to-folder"};
 inline const std::vector<std::string_view> kBinaryScenarios = {"present", "missing-skip", "missing-skip-all",
                                                                "missing-yes", "relinked"};
 inline const std::vector<std::string_view> kHostileScenarios = {"present"};

@@ -60,7 +60,8 @@ std::string Transition(std::string_view guid, std::string_view name, double seco
 /// Two frames of denoising, each with its time and strength.
 std::string DenoiseFrames() {
     return ParamXml("ORVI_VIDEO_DENOISE_KEYFRAME_COUNT", "2", "UNSIGNED_INT") +
-           ParamXml("ORVI_VIDEO_DENOISE_KEYTIME_0", "0", "INT") + ParamXml("VIDEO_DENOISE_STRENGTH_0", "0.5", "FLOAT") +
+           ParamXml("ORVI_VIDEO_DENOISE_KEYTIME_0", "0", "INT") +
+           ParamXml("VIDEO_DENOISE_STRENGTH_0", "0.5", "FLOAT") +
            ParamXml("ORVI_VIDEO_DENOISE_KEYTIME_1", Seconds(2), "INT") +
            ParamXml("VIDEO_DENOISE_STRENGTH_1", "0.75", "FLOAT");
 }
@@ -78,15 +79,18 @@ std::string FilmClip() {
 
 /// A collage of 16 cells, of which the first holds the beach.
 std::string CollageClip(double start, double stop) {
-    const std::string members = ParamXml("SourceCount", "16", "UNSIGNED_INT") +
-                                ElementXml("PARAMS", R"(NAME="Source")", Clip("VIDEO", kBeach, 0, stop - start));
-    return Clip("VIDEO", kFilm, start, stop, {}, ElementXml("EXTEND_PROPERTY", R"(ID="3" NAME="VideoCollage")", members));
+    const std::string members =
+        ParamXml("SourceCount", "16", "UNSIGNED_INT") +
+        ElementXml("PARAMS", R"(NAME="Source")", Clip("VIDEO", kBeach, 0, stop - start));
+    return Clip("VIDEO", kFilm, start, stop, {},
+                ElementXml("EXTEND_PROPERTY", R"(ID="3" NAME="VideoCollage")", members));
 }
 
 std::string TitleClip(double start, double stop) {
     const Bytes script = ScriptBytes({u"picture " + StoredMedium("photo.png"), u"data Welcome"});
     return Clip("TEMPLATE", kTitle, start, stop,
-                AttributeXml("USERDATATYPE", 21) + AttributeXml("SCRIPTBUFFERSIZE", static_cast<std::int64_t>(script.size())) +
+                AttributeXml("USERDATATYPE", 21) +
+                    AttributeXml("SCRIPTBUFFERSIZE", static_cast<std::int64_t>(script.size())) +
                     AttributeXml("SCRIPTBUFFER", Base64Encode(script)));
 }
 
@@ -94,7 +98,8 @@ std::string MainTrack() {
     const std::string lostOriginal =
         ExtraDataXml(ParamXml("ORVI_VIDEO_USERDATA_ORI_FILENAME", ToUtf8(StoredMedium("x-original.jpg"))));
     return TrackXml(kVideoTrack, FilmClip() + Clip("VIDEO", kPhoto, 4, 6) + Clip("VIDEO", kSky, 6, 8) +
-                                     Clip("VIDEO", kBlank, 8, 9) + Clip("VIDEO", kRefused, 9, 10, {}, lostOriginal) +
+                                     Clip("VIDEO", kBlank, 8, 9) +
+                                     Clip("VIDEO", kRefused, 9, 10, {}, lostOriginal) +
                                      Clip("VIDEO", kOrvi, 10, 12, Range(1, 3)) + CollageClip(12, 14) +
                                      Clip("VIDEO", kGone, 14, 15) + Clip("VIDEO", kRed, 15, 16));
 }
@@ -105,7 +110,8 @@ std::string Tracks() {
     const std::string track = R"(FGAIN="1.000000")";
     return MainTrack() + TrackXml(kVideoTrack, Clip("VIDEO", kBeach, 2, 5, Range(10, 13)) + TitleClip(6, 9)) +
            TrackXml(kAudioTrack,
-                    Clip("AUDIO", kSong, 0, 10, Range(2, 12) + full) + Clip("AUDIO", kVoice, 11, 13, Range(0, 2) + faded),
+                    Clip("AUDIO", kSong, 0, 10, Range(2, 12) + full) +
+                        Clip("AUDIO", kVoice, 11, 13, Range(0, 2) + faded),
                     track) +
            TrackXml(kAudioTrack, Clip("AUDIO", kFilm, 0, 4, Range(2, 6) + full), track) +
            TrackXml(kEffectTrack, Clip("EFFECT", kFilm, 1, 3, R"( EFFECTVALID="1")",
@@ -113,28 +119,31 @@ std::string Tracks() {
 }
 
 std::string Title() {
-    const std::string chapters = R"(<CHAPTER><ENTRYPOINT TYPE="NORMAL" INVALID="FALSE" ALIAS="Boats" START="50000000"/>)"
-                                 R"(<ENTRYPOINT TYPE="NORMAL" INVALID="FALSE" ALIAS="Sky" START="60000000"/></CHAPTER>)";
+    const std::string chapters =
+        R"(<CHAPTER><ENTRYPOINT TYPE="NORMAL" INVALID="FALSE" ALIAS="Boats" START="50000000"/>)"
+        R"(<ENTRYPOINT TYPE="NORMAL" INVALID="FALSE" ALIAS="Sky" START="60000000"/></CHAPTER>)";
     const std::string playlist =
         R"(<PLAYLIST><ENTRYPOINT PLAYLIST_ID="1" GROUP="1" TYPE="BEGIN" INVALID="FALSE" START="0"/></PLAYLIST>)";
-    const std::string buffers = R"(<TRACKINFO TRACKINFOBUFFERSIZE="4" TRACKINFOBUFFER="AQIDBA=="/>)"
-                                R"(<RULERMARKERINFO RULERMARKERINFOBUFFERSIZE="1" RULERMARKERINFOBUFFER="Aw=="/>)";
-    const std::string second =
-        TimelineXml(1, TrackXml(kVideoTrack, Clip("VIDEO", kBeach, 0, 3)) + TrackXml(kAudioTrack, Clip("AUDIO", kSong, 0, 3)));
+    const std::string buffers =
+        R"(<TRACKINFO TRACKINFOBUFFERSIZE="4" TRACKINFOBUFFER="AQIDBA=="/>)"
+        R"(<RULERMARKERINFO RULERMARKERINFOBUFFERSIZE="1" RULERMARKERINFOBUFFER="Aw=="/>)";
+    const std::string second = TimelineXml(1, TrackXml(kVideoTrack, Clip("VIDEO", kBeach, 0, 3)) +
+                                                  TrackXml(kAudioTrack, Clip("AUDIO", kSong, 0, 3)));
     return second + chapters + playlist + buffers;
 }
 
 CorpusProject Current(const std::string& version) {
     const ProjectXml project{
         .version = version,
-        .information = R"(PROJECT="A day at the harbour" AUTHOR="Mara" CREATEDATE="2024/ 3/ 5  9: 7: 2" ASPECTRATIO="16:9")"
-                       R"( PROJECTID="{acfc585c-d304-4702-8161-28c79478da0d}" PACKPROJECT="FALSE")",
+        .information =
+            R"(PROJECT="A day at the harbour" AUTHOR="Mara" CREATEDATE="2024/ 3/ 5  9: 7: 2" ASPECTRATIO="16:9")"
+            R"( PROJECTID="{acfc585c-d304-4702-8161-28c79478da0d}" PACKPROJECT="FALSE")",
         .library = Library(),
         .timeline = R"(Name="Main" FRAMERATE="25")",
         .tracks = Tracks(),
         .title = Title()};
-    return {"current-" + version, "project.xml", R"(<?xml version="1.0" encoding="UTF-8"?>)" + project.ToString(),
-            kXmlScenarios};
+    return {"current-" + version, "project.xml",
+            R"(<?xml version="1.0" encoding="UTF-8"?>)" + project.ToString(), kXmlScenarios};
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ std::string FilmClips(std::size_t count, std::string_view children = {}) {
     std::string clips;
     for (std::size_t i = 0; i < count; ++i) {
         const auto start = static_cast<Time>(i) * kSecond;
-        clips += ClipXml("VIDEO", kFilm, start, start + kSecond, AttributeXml("ID", static_cast<std::int64_t>(i)),
-                         children);
+        clips += ClipXml("VIDEO", kFilm, start, start + kSecond,
+                         AttributeXml("ID", static_cast<std::int64_t>(i)), children);
     }
     return clips;
 }
@@ -60,12 +60,15 @@ std::vector<CorpusProject> EmptyParameters() {
     const ProjectXml oldModel{
         .version = "0700",
         .library = Library(),
-        .tracks = OldGroupsXml(MainVideoXml(0, OldClipXml(kFilm, 0, kSecond, {}, OldEffectXml("blur", 0, kSecond, table)),
-                                            OldClipXml(kFilm, kSecond, 2 * kSecond)),
-                               MainAudioXml(1))};
-    return {Hostile("empty-params-effect", {.library = Library(), .tracks = TrackXml(kVideoTrack, FilmClips(1, Effect(table)))}),
+        .tracks = OldGroupsXml(
+            MainVideoXml(0, OldClipXml(kFilm, 0, kSecond, {}, OldEffectXml("blur", 0, kSecond, table)),
+                         OldClipXml(kFilm, kSecond, 2 * kSecond)),
+            MainAudioXml(1))};
+    return {Hostile("empty-params-effect",
+                    {.library = Library(), .tracks = TrackXml(kVideoTrack, FilmClips(1, Effect(table)))}),
             Hostile("empty-params-transition",
-                    {.library = Library(), .tracks = TrackXml(kVideoTrack, FilmClips(1, TransitionXml("Basic\\Fade", table)))}),
+                    {.library = Library(),
+                     .tracks = TrackXml(kVideoTrack, FilmClips(1, TransitionXml("Basic\\Fade", table)))}),
             Hostile("empty-params-old", oldModel)};
 }
 
@@ -74,12 +77,14 @@ std::vector<CorpusProject> EmptyParameters() {
 std::vector<CorpusProject> SharedTransitions() {
     const std::string transition = OldTransitionXml("fade", kSecond, 2 * kSecond, KeyTableXml(1'000, 33));
     const auto project = [&](const char* version, std::size_t clipsOnA) {
-        return ProjectXml{.version = version,
-                          .library = Library(),
-                          .tracks = OldGroupsXml(MainVideoXml(0, OldFilmClips(clipsOnA, 0), OldFilmClips(10, 0) + transition),
-                                                 MainAudioXml(1))};
+        return ProjectXml{
+            .version = version,
+            .library = Library(),
+            .tracks = OldGroupsXml(MainVideoXml(0, OldFilmClips(clipsOnA, 0), OldFilmClips(10, 0) + transition),
+                                   MainAudioXml(1))};
     };
-    return {Hostile("shared-transition-0700", project("0700", 1)), Hostile("shared-transition-0500", project("0500", 10))};
+    return {Hostile("shared-transition-0700", project("0700", 1)),
+            Hostile("shared-transition-0500", project("0500", 10))};
 }
 
 /// A slide show of 2,000 empty extra-data blocks.
@@ -89,7 +94,8 @@ CorpusProject EmptySlideShowBlocks() {
         blocks += ElementXml("CLIP_EXTRA_DATA", AttributeXml("ID", i));
     }
     const std::string slideShow = TemplateClipXml(kStyleType, ScriptBytes({u"data slides"}), blocks);
-    return Hostile("empty-slide-show-blocks", {.library = Library(), .tracks = TrackXml(kVideoTrack, slideShow)});
+    return Hostile("empty-slide-show-blocks",
+                   {.library = Library(), .tracks = TrackXml(kVideoTrack, slideShow)});
 }
 
 /// Two effects of 1,000 parameters, 1,000 keys on the first only: more keys than a load allowed for.

@@ -24,11 +24,11 @@ CorpusProject BinaryCorpusProject() {
                                          .gain = 0.75F,
                                          .fadeIn = kSecond}
                                   .AsClip();
-    const std::string chunks =
-        LibraryChunk({film, beach, photo, song}) + SceneChunk(film, 2 * kSecond, 12 * kSecond, addedSound) +
-        SceneChunk(photo, 0, 4 * kSecond) + ColorSceneChunk(0xFF8000, 2 * kSecond) +
-        SceneChunk(kRefusedFakeImage, 0, 2 * kSecond) + SceneChunk(beach, 0, 3 * kSecond, EffectChunk(1, 2 * kSecond)) +
-        music;
+    const std::string chunks = LibraryChunk({film, beach, photo, song}) +
+                               SceneChunk(film, 2 * kSecond, 12 * kSecond, addedSound) +
+                               SceneChunk(photo, 0, 4 * kSecond) + ColorSceneChunk(0xFF8000, 2 * kSecond) +
+                               SceneChunk(kRefusedFakeImage, 0, 2 * kSecond) +
+                               SceneChunk(beach, 0, 3 * kSecond, EffectChunk(1, 2 * kSecond)) + music;
     return {"binary", "project.prj", BinaryProject(chunks), kBinaryScenarios};
 }
 

@@ -33,7 +33,8 @@ void WriteMedia(const fs::path& folder) {
 
 std::vector<CorpusProject> AllProjects() {
     std::vector<CorpusProject> projects = orvi::compare::OldProjects();
-    for (std::vector<CorpusProject> more : {orvi::compare::CurrentProjects(), {orvi::compare::BinaryCorpusProject()},
+    for (std::vector<CorpusProject> more : {orvi::compare::CurrentProjects(),
+                                            {orvi::compare::BinaryCorpusProject()},
                                             orvi::compare::HostileProjects()}) {
         std::ranges::move(more, std::back_inserter(projects));
     }

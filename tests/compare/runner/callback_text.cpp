@@ -83,12 +83,13 @@ std::string EntryOf(const ORVI_MEDIA_ENTRY& entry) {
 }
 
 std::string InformationOf(const ORVI_PROJECT_INFO& info) {
-    return Quoted(info.szProject) + " author " + Quoted(info.szAuthor) + " created " + Quoted(info.szCreateDate) +
-           " aspect " + std::to_string(info.dwAspectRatioX) + ':' + std::to_string(info.dwAspectRatioY);
+    return Quoted(info.szProject) + " author " + Quoted(info.szAuthor) + " created " +
+           Quoted(info.szCreateDate) + " aspect " + std::to_string(info.dwAspectRatioX) + ':' +
+           std::to_string(info.dwAspectRatioY);
 }
 
 std::string Describe(std::uint32_t code, void* param, void* third) {
-    const auto number = std::to_string(reinterpret_cast<std::uintptr_t>(param));
+    auto number = std::to_string(reinterpret_cast<std::uintptr_t>(param));
     switch (code) {
         case HostCallback_MediaSource:
         case HostCallback_MediaMissing:
@@ -112,9 +113,11 @@ std::string Describe(std::uint32_t code, void* param, void* third) {
             return InformationOf(As<ORVI_PROJECT_INFO>(param));
         case HostCallback_TemplateInfo:
             return std::to_string(As<TemplateInfo>(param).dwCount) + ' ' +
-                   std::to_string(As<TemplateInfo>(param).dwPosition) + ' ' + Quoted(As<TemplateInfo>(param).szAlias);
+                   std::to_string(As<TemplateInfo>(param).dwPosition) + ' ' +
+                   Quoted(As<TemplateInfo>(param).szAlias);
         case HostCallback_ImageCopied:
-            return Quoted(As<ImageCopyNotice>(param).szSource) + " to " + Quoted(As<ImageCopyNotice>(param).szCopy);
+            return Quoted(As<ImageCopyNotice>(param).szSource) + " to " +
+                   Quoted(As<ImageCopyNotice>(param).szCopy);
         case HostCallback_Notice:
             return std::to_string(As<HostNotice>(param).dwKind) + ' ' + Quoted(As<HostNotice>(param).szText);
         case HostCallback_InfoBuffer:

@@ -19,10 +19,11 @@ std::string Table(const char* id, std::uint32_t params, std::uint32_t keys) {
 }
 
 std::string TransitionOf(const char* which, const ENGINE_TRANSITION_INFO& transition) {
-    return transition.FxID == nullptr ? std::string()
-                                      : std::string(" ") + which + ' ' +
-                                            Table(transition.FxID, transition.dwParamCount, transition.dwKeyCount) +
-                                            ' ' + Range(transition.cnsTLBegin, transition.cnsTLEnd);
+    return transition.FxID == nullptr
+               ? std::string()
+               : std::string(" ") + which + ' ' +
+                     Table(transition.FxID, transition.dwParamCount, transition.dwKeyCount) + ' ' +
+                     Range(transition.cnsTLBegin, transition.cnsTLEnd);
 }
 
 std::string EffectsOf(const ENGINE_EFFECT_INFO* effects, std::uint32_t count) {
@@ -35,12 +36,13 @@ std::string EffectsOf(const ENGINE_EFFECT_INFO* effects, std::uint32_t count) {
 
 std::string VideoOf(const VideoClipPart& video) {
     return " file \"" + Utf8(video.pwszFileName) + "\" colour " + std::to_string(video.dwColor) + " plays " +
-           Range(video.cnsInPoint, video.cnsOutPoint) + " scene " + Range(video.cnsSceneBegin, video.cnsSceneEnd) +
-           TransitionOf("pre", video.PreTransition) + TransitionOf("post", video.PostTransition) +
-           EffectsOf(video.pEffects, video.dwEffectCount) + " key frames " +
-           std::to_string(video.dwPrismwardenKeyCount) + ' ' + std::to_string(video.dwStabilizerKeyCount) + ' ' +
-           std::to_string(video.dwDenoiseKeyCount) + ' ' + std::to_string(video.dwVqhdKeyCount) + ' ' +
-           std::to_string(video.dwVq3dKeyCount) + ' ' + std::to_string(video.dwS3dAdjustKeyCount);
+           Range(video.cnsInPoint, video.cnsOutPoint) + " scene " +
+           Range(video.cnsSceneBegin, video.cnsSceneEnd) + TransitionOf("pre", video.PreTransition) +
+           TransitionOf("post", video.PostTransition) + EffectsOf(video.pEffects, video.dwEffectCount) +
+           " key frames " + std::to_string(video.dwPrismwardenKeyCount) + ' ' +
+           std::to_string(video.dwStabilizerKeyCount) + ' ' + std::to_string(video.dwDenoiseKeyCount) + ' ' +
+           std::to_string(video.dwVqhdKeyCount) + ' ' + std::to_string(video.dwVq3dKeyCount) + ' ' +
+           std::to_string(video.dwS3dAdjustKeyCount);
 }
 
 std::string AudioOf(const AudioClipPart& audio) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "callback_text.h"
+#include "callback_user_data.h"
 #include "engine_text.h"
 #include "files.h"
 #include "standin/engine/utf8.h"
@@ -29,22 +30,6 @@ std::u16string Wide(std::string_view utf8) {
 
 std::u16string WidePath(const fs::path& path) {
     return path.u16string();
-}
-
-/// Where a record takes the place of the user data, the record carries it.
-void* UserDataOf(std::uint32_t code, void* param, void* third) {
-    switch (code) {
-        case HostCallback_MediaSource:
-        case HostCallback_ExtraMedia:
-        case HostCallback_MediaMissing:
-            return As<ORVI_MEDIA_ENTRY>(third).pUserData;
-        case HostCallback_LocateFile:
-            return As<MediaFileQuery>(third).pUserData;
-        case HostCallback_ImageCopied:
-            return As<ImageCopyNotice>(param).pUserData;
-        default:
-            return third;
-    }
 }
 
 // `HostCallback_ProjectSaved` comes without user data; a process has one host at a time.
@@ -114,26 +99,31 @@ fs::path RecordingHost::NativeOf(std::u16string_view stored) const {
 }
 
 std::uint32_t RecordingHost::Callback(std::uint32_t code, void* param, void* third) {
-    auto* host = code == HostCallback_ProjectSaved ? currentHost : static_cast<RecordingHost*>(UserDataOf(code, param, third));
+    auto* host = code == HostCallback_ProjectSaved
+                     ? currentHost
+                     : static_cast<RecordingHost*>(example::UserDataOf(code, param, third));
     if (host != currentHost || host == nullptr) {
         std::abort();  // The library lost the user data.
     }
     const std::string line = CallbackLine(code, param, third);
     host->m_record << "  " << line << '\n';
-    if (host->IsRepeated(code, line)) {
+    if (host->IsRepeated(code, param, line)) {
         return 0;
     }
     host->Keep(code, param, third);
     return host->Answer(code, param, third);
 }
 
-bool RecordingHost::IsRepeated(std::uint32_t code, const std::string& line) {
-    const bool isQuestion = code == HostCallback_MediaMissing || code == HostCallback_LocateFile ||
-                            code == HostCallback_MediaSource;
+bool RecordingHost::IsRepeated(std::uint32_t code, const void* param, const std::string& line) {
+    // With param 1, LocateFile and MediaSource report a file that is there, which many clips may share.
+    const bool isQuestion =
+        code == HostCallback_MediaMissing ||
+        ((code == HostCallback_LocateFile || code == HostCallback_MediaSource) && param == nullptr);
     m_repeats = isQuestion && line == m_lastQuestion ? m_repeats + 1 : 0;
     m_lastQuestion = isQuestion ? line : std::string();
     if (m_repeats + 1 == kPatience) {
-        m_record << "    asked " << static_cast<long long>(kPatience) << " times in a row; answered 0 from now on\n";
+        m_record << "    asked " << static_cast<long long>(kPatience)
+                 << " times in a row; answered 0 from now on\n";
     }
     return m_repeats + 1 >= kPatience;
 }
@@ -248,8 +238,8 @@ std::uint32_t RecordingHost::Collect(const char16_t* path) {
     fs::create_directories((*m_package / relative).parent_path());
     fs::copy_file(source, *m_package / relative, fs::copy_options::skip_existing);
     const HRESULT result = m_manager->SetRelinkedPath(relative.u16string().c_str());
-    m_record << "    copied to \"" << relative.generic_string() << "\"; SetRelinkedPath = "
-             << Hex(static_cast<std::uint32_t>(result)) << '\n';
+    m_record << "    copied to \"" << relative.generic_string()
+             << "\"; SetRelinkedPath = " << Hex(static_cast<std::uint32_t>(result)) << '\n';
     return 1;
 }
 
@@ -330,7 +320,8 @@ std::string RecordingHost::TakeText(const std::function<HRESULT(char16_t**, std:
     std::uint32_t bytes = 0;
     const HRESULT result = operation(&text, &bytes);
     const std::unique_ptr<char16_t, decltype(&std::free)> owner(text, &std::free);
-    std::string utf8 = text != nullptr ? standin::ToUtf8(std::u16string_view(text, bytes / sizeof(char16_t))) : "";
+    std::string utf8 =
+        text != nullptr ? standin::ToUtf8(std::u16string_view(text, bytes / sizeof(char16_t))) : "";
     Result("result", result);
     m_record << "text\n";
     WriteProjectText(m_record, utf8);
@@ -342,7 +333,7 @@ std::string RecordingHost::Convert(std::string_view name, ConvertOperation opera
     const std::u16string text = Wide(utf8);
     return TakeText([&](char16_t** out, std::uint32_t* bytes) {
         return (*m_manager.*operation)(text.c_str(), static_cast<std::uint32_t>(text.size() * sizeof(char16_t)),
-                                        out, bytes);
+                                       out, bytes);
     });
 }
 
@@ -350,8 +341,8 @@ std::string RecordingHost::Pack(std::string_view utf8, bool pack) {
     m_record << "\n## ConvertProjectXml " << (pack ? "packed" : "unpacked") << '\n';
     const std::u16string text = Wide(utf8);
     return TakeText([&](char16_t** out, std::uint32_t* bytes) {
-        return m_manager->ConvertProjectXml(pack, text.c_str(),
-                                            static_cast<std::uint32_t>(text.size() * sizeof(char16_t)), out, bytes);
+        return m_manager->ConvertProjectXml(
+            pack, text.c_str(), static_cast<std::uint32_t>(text.size() * sizeof(char16_t)), out, bytes);
     });
 }
 

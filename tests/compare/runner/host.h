@@ -68,7 +68,8 @@ private:
     std::uint32_t AnswerMissing(const char16_t* path, bool inConversion);
     std::uint32_t Collect(const char16_t* path);
     void Keep(std::uint32_t code, void* param, void* third);
-    bool IsRepeated(std::uint32_t code, const std::string& line);
+    /// Whether the library asks the same question about a missing file once too often; the host then says no.
+    bool IsRepeated(std::uint32_t code, const void* param, const std::string& line);
     void Result(std::string_view operation, HRESULT result);
     void WriteEngine();
     std::string TakeText(const std::function<HRESULT(char16_t**, std::uint32_t*)>& operation);

@@ -1,9 +1,9 @@
 #include "library.h"
 
-#include <dlfcn.h>
-
 #include <stdexcept>
 #include <string>
+
+#include <dlfcn.h>
 
 #include "standin/engine/classes.h"
 
@@ -21,8 +21,7 @@ Function Export(void* handle, const char* name) {
 
 }  // namespace
 
-Library::Library(const std::filesystem::path& path)
-    : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+Library::Library(const std::filesystem::path& path) : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
     if (m_handle == nullptr) {
         throw std::runtime_error("cannot open " + path.string() + ": " + dlerror());
     }

@@ -3,9 +3,6 @@
 // OUT/records/PROJECT/SCENARIO.txt, and the scenarios' folders to OUT/work. Two runs must not share the folder
 // above OUT. A scenario that crashes or hangs says so at the end of its record. Fails only when the library
 // cannot be opened or the corpus cannot be read.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -17,6 +14,9 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "library.h"
 #include "scenario.h"
@@ -37,7 +37,7 @@ struct Job {
 /// The scenarios run in OUT/../work, the same folder in every run, since the library writes paths also where
 /// they cannot be told from other text (in Base64, and as lengths). When they are done, it becomes OUT/work.
 fs::path MakeWorkFolder(const fs::path& out) {
-    const fs::path work = out.parent_path() / "work";
+    fs::path work = out.parent_path() / "work";
     fs::remove_all(work);
     fs::remove_all(out / "work");
     fs::create_directories(work);
@@ -82,8 +82,9 @@ void NoteEnd(const Job& job, int status) {
     std::string end;
     if (WIFSIGNALED(status)) {
         const int signal = WTERMSIG(status);
-        end = signal == SIGALRM ? "it took more than " + std::to_string(kTimeLimitSeconds) + " s"
-                                : "it ended by signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
+        end = signal == SIGALRM
+                  ? "it took more than " + std::to_string(kTimeLimitSeconds) + " s"
+                  : "it ended by signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
     } else if (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 2) {
         end = "it ended with exit code " + std::to_string(WEXITSTATUS(status));
     }

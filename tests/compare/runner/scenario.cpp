@@ -1,19 +1,18 @@
 #include "scenario.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <ctime>
-#include <cstdio>
-
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "files.h"
 #include "host.h"
@@ -85,7 +84,8 @@ void MoveMedia(const Context& context) {
 
 // What the host does.
 
-void ConvertIntoFolder(const Context& context, std::string_view name, RecordingHost::ConvertOperation operation) {
+void ConvertIntoFolder(const Context& context, std::string_view name,
+                       RecordingHost::ConvertOperation operation) {
     std::string converted;
     {
         RecordingHost host(context.library, context.record, context.HostPlaces(), Answers::Friendly);
@@ -100,7 +100,8 @@ void ConvertSkip(const Context& context) {
     std::string converted;
     {
         RecordingHost host(context.library, context.record, context.HostPlaces(), Answers::Skip);
-        converted = host.Convert("ReloadProjectFromXml", &CORVIMgr::ReloadProjectFromXml, context.ProjectText());
+        converted =
+            host.Convert("ReloadProjectFromXml", &CORVIMgr::ReloadProjectFromXml, context.ProjectText());
     }
     LoadTextAndSave(context, converted);
 }
@@ -144,7 +145,8 @@ const Scenario kScenarios[] = {
      [](const Context& c) { ConvertIntoFolder(c, "RelocateProjectXml", &CORVIMgr::RelocateProjectXml); }},
     {"fix-up", MoveMedia,
      [](const Context& c) { ConvertIntoFolder(c, "FixUpProjectXml", &CORVIMgr::FixUpProjectXml); }},
-    {"convert-to-folder", MoveMedia, [](const Context& c) { ConvertIntoFolder(c, "ConvertProjectXml", nullptr); }},
+    {"convert-to-folder", MoveMedia,
+     [](const Context& c) { ConvertIntoFolder(c, "ConvertProjectXml", nullptr); }},
 };
 
 /// A binary project takes its date from its file.
@@ -162,12 +164,13 @@ std::string CreationDateOf(const fs::path& file) {
     if (statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0) {
         return "no such file";
     }
-    const time_t seconds = (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime.tv_sec : status.stx_mtime.tv_sec;
-    tm local {};
+    const time_t seconds =
+        (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime.tv_sec : status.stx_mtime.tv_sec;
+    tm local{};
     localtime_r(&seconds, &local);
     char text[80];
-    std::snprintf(text, sizeof text, "%d/%2d/%2d %2d:%2d:%2d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                  local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(text, sizeof text, "%d/%2d/%2d %2d:%2d:%2d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return text;
 }
 

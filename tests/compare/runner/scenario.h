@@ -11,9 +11,9 @@
 // missing-skip-all    the same, and the host skips all at the first question
 // missing-yes         the same, and the host says yes to every question without an answer
 // relinked            the media folder is now "moved", and the host answers each question with the new place
-// convert-skip        two media are gone; a reload-convert in which the host skips them, then a load of its result
-// pack                a packed convert that collects every file, then the package opened by a fix-up and loaded
-// relocate, fix-up, convert-to-folder
+// convert-skip        two media are gone; a reload-convert in which the host skips them, then a load of its
+// result pack                a packed convert that collects every file, then the package opened by a fix-up and
+// loaded relocate, fix-up, convert-to-folder
 //                     the media moved to elsewhere/; that convert into it, then a load of its result
 #pragma once
 
