@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the harness's corpus twice through one library, in two folders, and fails when any record differs.
+# Runs the harness's corpus twice through one library, in two folders, and fails when any record differs or any
+# scenario crashed, hung or could not run.
 #
 #     deterministic.sh CORPUS-WRITER RUNNER LIBRARY FOLDER
 set -euo pipefail
@@ -12,6 +13,10 @@ rm -rf "$folder"
 records=$(find "$folder/first/records" -name '*.txt' | wc -l)
 if ((records == 0)); then
     echo "no records were written" >&2
+    exit 1
+fi
+if grep -rl '^## The scenario \(stopped\|failed\)' "$folder/first/records"; then
+    echo "these scenarios did not end well" >&2
     exit 1
 fi
 diff -r "$folder/first/records" "$folder/second/records"

@@ -189,7 +189,7 @@ std::uint32_t RecordingHost::Answer(std::uint32_t code, void* param, void* third
             return 1;
         case HostCallback_RelinkFile:
         case HostCallback_RelinkMediaFile:
-            return m_package ? Collect(static_cast<const char16_t*>(param)) : 1;
+            return m_package ? Collect(*m_package, static_cast<const char16_t*>(param)) : 1;
         default:
             return 1;
     }
@@ -227,7 +227,7 @@ std::uint32_t RecordingHost::AnswerMissing(const char16_t* path, bool inConversi
     return 0;
 }
 
-std::uint32_t RecordingHost::Collect(const char16_t* path) {
+std::uint32_t RecordingHost::Collect(const fs::path& package, const char16_t* path) {
     const fs::path source = NativeOf(path);
     std::error_code error;
     if (!fs::is_regular_file(source, error)) {
@@ -235,8 +235,8 @@ std::uint32_t RecordingHost::Collect(const char16_t* path) {
         return 0;
     }
     const fs::path relative = (m_collectFolder / source.filename()).generic_string();
-    fs::create_directories((*m_package / relative).parent_path());
-    fs::copy_file(source, *m_package / relative, fs::copy_options::skip_existing);
+    fs::create_directories((package / relative).parent_path());
+    fs::copy_file(source, package / relative, fs::copy_options::skip_existing);
     const HRESULT result = m_manager->SetRelinkedPath(relative.u16string().c_str());
     m_record << "    copied to \"" << relative.generic_string()
              << "\"; SetRelinkedPath = " << Hex(static_cast<std::uint32_t>(result)) << '\n';

@@ -66,7 +66,8 @@ private:
 
     std::uint32_t Answer(std::uint32_t code, void* param, void* third);
     std::uint32_t AnswerMissing(const char16_t* path, bool inConversion);
-    std::uint32_t Collect(const char16_t* path);
+    /// Copies a file into the package and answers with its place there.
+    std::uint32_t Collect(const std::filesystem::path& package, const char16_t* path);
     void Keep(std::uint32_t code, void* param, void* third);
     /// Whether the library asks the same question about a missing file once too often; the host then says no.
     bool IsRepeated(std::uint32_t code, const void* param, const std::string& line);
