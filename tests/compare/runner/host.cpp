@@ -287,6 +287,8 @@ void RecordingHost::Save(const fs::path& file) {
         entry.pScenes = kept.scenes.data();
         Result("AddMediaSource " + Utf8(entry.szPath), m_manager->AddMediaSource(&entry));
     }
+    // A project without a date gets the time of its capture.
+    const std::time_t started = std::time(nullptr);
     standin::Calls().Record();
     if (m_projectType == ProjectType_Legacy) {
         Result("NewLegacyProject", m_manager->NewLegacyProject());
@@ -307,6 +309,9 @@ void RecordingHost::Save(const fs::path& file) {
                m_manager->SetInfoBuffer(bytes.data(), static_cast<std::uint32_t>(bytes.size()), kind));
     }
     Result("SaveProjectFile", m_manager->SaveProjectFile(WidePath(file).c_str()));
+    for (std::time_t second = started; second <= std::time(nullptr); ++second) {
+        m_record.Hide(DateText(second), "$NOW");
+    }
     m_record << "engine calls\n";
     for (const std::string& line : standin::Calls().EngineLines()) {
         m_record << "  " << line << '\n';

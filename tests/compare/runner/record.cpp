@@ -38,6 +38,15 @@ std::string Record::Clean(std::string text) const {
     return text;
 }
 
+std::string DateText(std::time_t seconds) {
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[80];
+    std::snprintf(text, sizeof text, "%d/%2d/%2d %2d:%2d:%2d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
 std::string Hex(std::uint32_t code) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", code);

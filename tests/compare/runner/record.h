@@ -2,6 +2,7 @@
 // give the same bytes.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,6 +31,9 @@ private:
     std::ofstream m_file;
     std::vector<std::pair<std::string, std::string>> m_hidden;
 };
+
+/// A local time as a project stores it: "2024/ 3/ 5  9: 7: 2".
+std::string DateText(std::time_t seconds);
 
 /// A result code as eight hexadecimal digits.
 std::string Hex(std::uint32_t code);

@@ -1,17 +1,12 @@
 #include "scenario.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files.h"
@@ -149,31 +144,6 @@ const Scenario kScenarios[] = {
      [](const Context& c) { ConvertIntoFolder(c, "ConvertProjectXml", nullptr); }},
 };
 
-/// A binary project takes its date from its file.
-void SetTimes(const fs::path& folder) {
-    using namespace std::chrono;
-    const auto time = file_clock::from_sys(time_point_cast<seconds>(sys_days(year(2024) / 3 / 5)));
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        fs::last_write_time(entry.path(), time);
-    }
-}
-
-/// A save stamps a project without a date with the time at which its file was made, which a copy cannot keep.
-std::string CreationDateOf(const fs::path& file) {
-    struct statx status {};
-    if (statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0) {
-        return "no such file";
-    }
-    const time_t seconds =
-        (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime.tv_sec : status.stx_mtime.tv_sec;
-    tm local{};
-    localtime_r(&seconds, &local);
-    char text[80];
-    std::snprintf(text, sizeof text, "%d/%2d/%2d %2d:%2d:%2d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
-
 void Variable(const char* name, const fs::path& value) {
     setenv(name, value.c_str(), 1);
 }
@@ -204,11 +174,9 @@ void RunScenario(const Library& library, std::string_view name, const ScenarioPl
     }
     const fs::path home = places.work / "home";
     fs::copy(places.corpusProject, home, fs::copy_options::recursive);
-    SetTimes(home);
     PrepareEnvironment(places.work, home);
 
     Record record(places.record, places.work);
-    record.Hide(CreationDateOf(home / places.projectFile), "$CREATED");
     record << "# " << places.corpusProject.filename().string() << ' ' << name << '\n';
     const Context context{library, record, places.work, home, home / places.projectFile};
     if (found->prepare) {
