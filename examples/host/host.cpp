@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "callback_user_data.h"
 #include "text.h"
 
 namespace orvi::example {
@@ -14,22 +15,6 @@ constexpr std::uint32_t kNo = 0;
 template <class Record>
 const Record& As(const void* pointer) {
     return *static_cast<const Record*>(pointer);
-}
-
-/// Where a record takes the place of the user data, the record carries it.
-void* UserDataOf(std::uint32_t code, void* param, void* third) {
-    switch (code) {
-        case HostCallback_MediaSource:
-        case HostCallback_ExtraMedia:
-        case HostCallback_MediaMissing:
-            return As<ORVI_MEDIA_ENTRY>(third).pUserData;
-        case HostCallback_LocateFile:
-            return As<MediaFileQuery>(third).pUserData;
-        case HostCallback_ImageCopied:
-            return As<ImageCopyNotice>(param).pUserData;
-        default:
-            return third;
-    }
 }
 
 /// Empty for a notice that only asks for a confirmation.

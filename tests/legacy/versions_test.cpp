@@ -12,35 +12,8 @@ namespace {
 using standin::VolumeKey;
 using testing::ElementsAre;
 
-/// The track IDs of a version, each list in stored order.
-struct Layout {
-    std::string version;
-    std::vector<int> pips;
-    std::vector<int> titles;
-    std::vector<int> audios;
-    int pairedAudio;  ///< of the first overlay
-    int voice;
-    int music;
-};
-
-void PrintTo(const Layout& layout, std::ostream* out) {
-    *out << layout.version;
-}
-
-const Layout kLayouts[] = {
-    {"0200", {3}, {4}, {5, 6}, -1, 5, 6},
-    {"0400", {3}, {4}, {5, 6}, -1, 5, 6},
-    {"0500", {3}, {4}, {8, 5, 6}, 8, 5, 6},
-    {"0600", {3, 17, 15, 13, 11, 9}, {4, 7, 19}, {18, 16, 14, 12, 10, 8, 6, 5}, 8, 5, 6},
-    {"0601", {3, 5, 7, 9, 11, 13}, {15, 18, 19}, {4, 6, 8, 10, 12, 14, 16, 17}, 4, 16, 17},
-    {"0700",
-     {3, 5, 7, 9, 11, 13, 15, 17, 19},
-     {21, 26, 27},
-     {4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 23, 24, 25},
-     4,
-     22,
-     23},
-};
+using Layout = OldLayout;
+constexpr const auto& kLayouts = kOldLayouts;
 
 class OldFilmTest : public OldProjectTest {
 protected:

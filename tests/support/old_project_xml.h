@@ -4,12 +4,44 @@
 //                .tracks = OldGroupsXml(MainVideoXml(0, OldClipXml(0, 0, kSecond)))}
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/project_xml.h"
 
 namespace orvi::test {
+
+/// The track IDs that a version stores, each list in stored order. No VERSION and "0300" store those of "0200".
+struct OldLayout {
+    std::string version;
+    std::vector<int> pips;
+    std::vector<int> titles;
+    std::vector<int> audios;
+    int pairedAudio;  ///< of the first overlay
+    int voice;
+    int music;
+};
+
+inline void PrintTo(const OldLayout& layout, std::ostream* out) {
+    *out << layout.version;
+}
+
+inline const OldLayout kOldLayouts[] = {
+    {"0200", {3}, {4}, {5, 6}, -1, 5, 6},
+    {"0400", {3}, {4}, {5, 6}, -1, 5, 6},
+    {"0500", {3}, {4}, {8, 5, 6}, 8, 5, 6},
+    {"0600", {3, 17, 15, 13, 11, 9}, {4, 7, 19}, {18, 16, 14, 12, 10, 8, 6, 5}, 8, 5, 6},
+    {"0601", {3, 5, 7, 9, 11, 13}, {15, 18, 19}, {4, 6, 8, 10, 12, 14, 16, 17}, 4, 16, 17},
+    {"0700",
+     {3, 5, 7, 9, 11, 13, 15, 17, 19},
+     {21, 26, 27},
+     {4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 23, 24, 25},
+     4,
+     22,
+     23},
+};
 
 /// What a TIMELINE holds: the video group and the audio group, each with one composite that has these children.
 std::string OldGroupsXml(std::string_view video, std::string_view audio = {});

@@ -1,0 +1,48 @@
+// The projects of the before-and-after harness. Each lies in a folder of its own, beside the same media:
+//
+//     media/film.mp4 beach.mp4 Orvi.mp4 song.mp3 voice.wav photo.png film.db stills/sky.jpg
+//     fake/blank.png
+//
+// The projects name them on drive D:, which the runner maps to the project's folder, as "D:\media\film.mp4";
+// fake/ is the fake-image folder. The runner's scenarios are named in runner/scenario.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/text.h"
+
+namespace orvi::compare {
+
+struct CorpusProject {
+    std::string name;
+    std::string file;  ///< the project file's name in its folder
+    std::string content;
+    std::vector<std::string_view> scenarios;
+};
+
+/// What a project of each form goes through.
+inline const std::vector<std::string_view> kXmlScenarios = {
+    "present",      "missing-skip", "missing-skip-all", "missing-yes", "relinked",
+    "convert-skip", "pack",         "relocate",         "fix-up",      "convert-to-folder"};
+inline const std::vector<std::string_view> kBinaryScenarios = {"present", "missing-skip", "missing-skip-all",
+                                                               "missing-yes", "relinked"};
+inline const std::vector<std::string_view> kHostileScenarios = {"present"};
+inline const std::vector<std::string_view> kOldHostileScenarios = {"present", "convert-to-folder"};
+
+/// A file of the corpus's media as the projects store it: "D:\media\film.mp4" for "film.mp4".
+Text StoredMedium(std::string_view relative);
+/// A photo that lies in the fake-image folder, and one whose URI would lead out of it.
+inline constexpr TextView kFakeImage = u"ORVI://FakeImage//blank.png";
+inline constexpr TextView kRefusedFakeImage = u"ORVI://FakeImage//..\\x.jpg";
+
+/// "0800", "1200" and "1600".
+std::vector<CorpusProject> CurrentProjects();
+/// No VERSION, and "0200" to "0700".
+std::vector<CorpusProject> OldProjects();
+CorpusProject BinaryCorpusProject();
+/// Small forms of the inputs that cost memory by the file's claims.
+std::vector<CorpusProject> HostileProjects();
+
+}  // namespace orvi::compare
