@@ -1,5 +1,7 @@
 #include "media/search/zipped_media.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -52,6 +54,23 @@ bool Fits(std::uint64_t size, std::uint64_t allowance, std::uint64_t freeSpace) 
     return size <= allowance && freeSpace >= kFreeSpaceKept && size <= freeSpace - kFreeSpaceKept;
 }
 
+std::uint64_t AllowanceOf(TextView archive) {
+    const std::uint64_t size = FileSize(archive);
+    return size > std::numeric_limits<std::uint64_t>::max() / kTimesArchiveSize
+               ? std::numeric_limits<std::uint64_t>::max()
+               : kTimesArchiveSize * size;
+}
+
+/// What an item takes of the disk: its bytes, and a block for its file and for each folder that its name may
+/// make, so that an archive of deep names and tiny items is bounded too.
+std::uint64_t CostOf(const ZipItem& item) {
+    constexpr std::uint64_t kBlock = 4096;
+    const auto folders = static_cast<std::uint64_t>(std::ranges::count_if(item.name, IsSeparator));
+    return item.size > std::numeric_limits<std::uint64_t>::max() - kBlock * (folders + 1)
+               ? std::numeric_limits<std::uint64_t>::max()
+               : item.size + kBlock * (folders + 1);
+}
+
 }  // namespace
 
 ZippedMedia::ZippedMedia() : ZippedMedia(FreeSpace) {}
@@ -62,15 +81,27 @@ Text ZippedMedia::Resolve(TextView path) {
     if (PathExists(path)) {
         return Text(path);
     }
-    const Text key = PathKey(path);
+    Text key = PathKey(path);
     if (!m_extractedFiles.contains(key)) {
-        const std::optional<Text> archive = ArchiveBeside(path);
-        if (archive && !m_extractedArchives.contains(PathKey(*archive))) {
-            ExtractZipToTemp(*archive);
+        if (const std::optional<Text> archive = ArchiveBeside(path)) {
+            // Under another spelling of its folder, the archive is still extracted once.
+            key = PathKey(ConcatPath(DriveAndFolderOf(Extracted(*archive)), FileNameOf(path)));
         }
     }
     const auto extracted = m_extractedFiles.find(key);
     return extracted != m_extractedFiles.end() ? extracted->second : Text(path);
+}
+
+TextView ZippedMedia::Extracted(const Text& archive) {
+    const std::optional<FileIdentity> identity = IdentityOf(archive);
+    if (!identity) {
+        return archive;
+    }
+    const auto [entry, isNew] = m_extractedArchives.try_emplace(*identity, archive);
+    if (isNew) {
+        ExtractZipToTemp(archive);
+    }
+    return entry->second;
 }
 
 void ZippedMedia::ExtractZipToTemp(TextView archive) {
@@ -83,20 +114,19 @@ void ZippedMedia::ExtractZipToTemp(TextView archive) {
     m_temporaryFolders.push_back(*folder);
     // An archive is extracted once until the clean-up, so this bounds all that the process writes from it. An
     // item that fails may have written up to its size before its file went, so it counts as well.
-    std::uint64_t allowance = kTimesArchiveSize * FileSize(archive);
+    std::uint64_t allowance = AllowanceOf(archive);
     while (const std::optional<ZipItem> next = reader.Next()) {
         const ZipItem& item = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
         if (item.size == 0 || item.isLink || !IsSafeItemName(item.name) ||
-            !Fits(item.size, allowance, m_freeSpace(*folder))) {
+            !Fits(CostOf(item), allowance, m_freeSpace(*folder))) {
             continue;
         }
-        allowance -= item.size;
+        allowance -= CostOf(item);
         const Text file = JoinPath(*folder, item.name);
         if (MakeFolderWithParents(ParentOf(file)) && reader.ExtractTo(file)) {
             m_extractedFiles[PathKey(ConcatPath(DriveAndFolderOf(archive), item.name))] = SpelledAsOnDisk(file);
         }
     }
-    m_extractedArchives.insert(PathKey(archive));
 }
 
 bool ZippedMedia::Holds(TextView path) {

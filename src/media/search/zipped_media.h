@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "base/text.h"
+#include "platform/file_system.h"
 
 namespace orvi {
 
@@ -31,11 +33,13 @@ public:
     void Cleanup();
 
 private:
+    /// The archive as it was spelled when it was extracted; extracts it the first time.
+    TextView Extracted(const Text& archive);
     void ExtractZipToTemp(TextView archive);
 
     FreeSpaceQuery m_freeSpace;
-    std::unordered_set<Text> m_extractedArchives;
-    std::unordered_map<Text, Text> m_extractedFiles;  ///< by the key of the path beside the archive
+    std::map<FileIdentity, Text> m_extractedArchives;  ///< the first spelling of each
+    std::unordered_map<Text, Text> m_extractedFiles;   ///< by the key of the path beside the archive
     std::vector<Text> m_temporaryFolders;
 
     // The many files of one template ask about the same archive.

@@ -29,6 +29,8 @@ constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
 constexpr std::size_t kFillerSize = 200'000;
 constexpr std::size_t kFillers = 10;
 constexpr std::size_t kHugeSize = 4'000'000;
+// What an item costs beside its bytes, for its file and each of its folders.
+constexpr std::uint64_t kBlock = 4096;
 
 class ZippedMediaTest : public testing::Test {
 protected:
@@ -214,6 +216,43 @@ TEST_F(ZippedMediaTest, WritesAtMostAHundredTimesTheArchiveAndWhatItWroteServes)
     EXPECT_LE(BytesBelow("tmp"), allowance) << "a later look-up writes nothing more";
 }
 
+TEST_F(ZippedMediaTest, AnArchiveReachedThroughAnotherSpellingOfItsFolderIsExtractedOnce) {
+    box.Write("items/wanted.jpg", "picture");
+    box.Write("v/x/keep.txt");
+    box.Write("v/a.zip", Zip());
+    const std::string spellings[] = {"v/wanted.jpg", "v/x/../wanted.jpg", "v//wanted.jpg",
+                                     "v/./x/../wanted.jpg"};
+
+    for (const std::string& spelling : spellings) {
+        EXPECT_EQ(ResolveZippedMedia(box.Path(spelling)), box.Path("tmp/a/wanted.jpg")) << spelling;
+    }
+    EXPECT_THAT(FilesBelow("tmp"), ElementsAre("a/wanted.jpg"));
+}
+
+TEST_F(ZippedMediaTest, EveryFolderThatAnItemMakesCountsAgainstTheAllowance) {
+    // Tiny items whose names make many folders weigh little in the archive but much on the disk.
+    std::string deep;
+    for (int level = 0; level < 50; ++level) {
+        deep += "d/";
+    }
+    std::string names;
+    for (int item = 0; item < 100; ++item) {
+        const std::string name = std::to_string(item) + "/" + deep + "x.jpg";
+        box.Write("items/" + name, "x");
+        names += ' ' + name;
+    }
+    const std::string archive = Zip("", names);
+    box.Write("v/a.zip", archive);
+
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/wanted.jpg")), box.Path("v/wanted.jpg"));
+    std::uint64_t folders = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(box.Native("tmp"))) {
+        folders += entry.is_directory() ? 1 : 0;
+    }
+    EXPECT_GT(folders, 0U);
+    EXPECT_LE(folders * kBlock, 100 * archive.size());
+}
+
 TEST_F(ZippedMediaTest, LeavesAGibibyteOfTheDiskFree) {
     box.Write("v/a.zip", ArchiveOfMoreThanItsAllowance());
     // A disk that holds a gibibyte and `spare` bytes more beside what was extracted.
@@ -221,8 +260,8 @@ TEST_F(ZippedMediaTest, LeavesAGibibyteOfTheDiskFree) {
     const auto freeSpace = [&](TextView /*folder*/) { return kGiB + spare - BytesBelow("tmp"); };
     const std::pair<std::uint64_t, std::set<std::string>> cases[] = {
         {0, {}},
-        {6, {}},
-        {7, {"a/wanted.jpg"}},
+        {kBlock + 6, {}},
+        {kBlock + 7, {"a/wanted.jpg"}},
         {kFillerSize * 5 / 2, {"a/fill0.bin", "a/fill1.bin", "a/wanted.jpg"}},
     };
     for (const auto& [room, files] : cases) {
