@@ -17,7 +17,10 @@ StoredFrames FindStoredFrames(const KeyInput& input, std::optional<std::size_t> 
     std::vector<std::size_t> indices;
     for (const ORVI_PARAM_EX& param : later) {
         const std::optional<std::size_t> row = rowOf(param.m_szName);
-        if (const std::int32_t index = row ? KeyIndexOf(param.m_szName) : -1; index >= 0 && index < count) {
+        if (!row) {
+            continue;
+        }
+        if (const std::int32_t index = KeyIndexOf(param.m_szName); index >= 0 && index < count) {
             // The frame is the index until the indices are known.
             stored.members.push_back({&param, *row, static_cast<std::size_t>(index)});
             indices.push_back(static_cast<std::size_t>(index));

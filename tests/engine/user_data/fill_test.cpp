@@ -127,6 +127,7 @@ TEST_F(UserDataFill, IndexedKeyNeedsItsCountAndAnIndexBelowIt) {
 TEST_F(UserDataFill, ACountIsBelievedAsFarAsTheFileHoldsKeysForIt) {
     const std::string count = "ORVI_VIDEO_DENOISE_KEYFRAME_COUNT";
     const std::string time = "ORVI_VIDEO_DENOISE_KEYTIME_";
+    const std::string savedCount = kSavedExtraData + "/PARAM[NAME=" + count + "]/@VALUE";
     const std::tuple<const char*, std::vector<int>, std::vector<Time>> cases[] = {
         {"4096", {}, {}},
         {"3", {0, 1, 2}, {100, 101, 102}},
@@ -148,8 +149,7 @@ TEST_F(UserDataFill, ACountIsBelievedAsFarAsTheFileHoldsKeysForIt) {
             times.push_back(key.cnsTime);
         }
         EXPECT_EQ(times, expected) << claimed;
-        EXPECT_EQ(host.Save().Value(kSavedExtraData + "/PARAM[NAME=" + count + "]/@VALUE"),
-                  std::to_string(expected.size()));
+        EXPECT_EQ(host.Save().Value(savedCount), std::to_string(expected.size()));
     }
 }
 
