@@ -7,9 +7,11 @@ namespace orvi {
 StoredFrames FindStoredFrames(const KeyInput& input, std::optional<std::size_t> (*rowOf)(TextView name)) {
     const std::int64_t count = input.param.GetInt64();
     const std::span<const ORVI_PARAM_EX> later(&input.param + 1, input.list.data() + input.list.size());
-    const bool isReplaced = std::ranges::any_of(
-        later, [&input](const ORVI_PARAM_EX& param) { return param.m_szName == input.param.m_szName; });
-    if (count <= 0 || isReplaced) {
+    const auto isReplaced = [&] {
+        return std::ranges::any_of(
+            later, [&input](const ORVI_PARAM_EX& param) { return param.m_szName == input.param.m_szName; });
+    };
+    if (count <= 0 || isReplaced()) {
         return {};
     }
 
