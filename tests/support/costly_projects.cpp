@@ -1,5 +1,6 @@
 #include "support/costly_projects.h"
 
+#include "support/binary_project.h"
 #include "support/old_project_xml.h"
 #include "support/project_xml.h"
 
@@ -116,6 +117,8 @@ std::vector<CostlyProject> CostlyProjects(TextView film) {
     projects.push_back({"a slide show of 100,000 empty slides", EmptySlidesXml(film, 100'000)});
     projects.push_back(
         {"16 effects of 1,000 parameters with 1,000 keys on the first", ManyTablesXml(library, 16)});
+    projects.push_back({"a binary project of 100,000 colour scenes of 89 bytes each",
+                        BinaryProject(Repeated(ColorSceneChunk(0xFF8000, kSecond), 100'000))});
     return projects;
 }
 

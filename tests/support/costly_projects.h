@@ -1,5 +1,6 @@
 // Projects whose files are small beside what a load would build of them: counts and tables that a file claims
-// without storing them, and stored tables that a build copies many times.
+// without storing them, stored tables that a build copies many times, and records of a few bytes that each make
+// a block of thousands.
 #pragma once
 
 #include <string>
