@@ -99,7 +99,10 @@ std::uint32_t Host::Answer(std::uint32_t code, void* param, void* third) {
             KeepInfoBuffer(As<InfoBufferNotice>(param).dwKind);
             break;
         case HostCallback_Notice:
-            if (const std::string notice = Describe(As<HostNotice>(param)); !notice.empty()) {
+            if (As<HostNotice>(param).dwKind == HostNotice_ProjectTooLarge) {
+                m_failure = "its " + Printable(As<HostNotice>(param).szText) +
+                            " would take more memory than a project of its size may";
+            } else if (const std::string notice = Describe(As<HostNotice>(param)); !notice.empty()) {
                 m_report.notices.insert(notice);
             }
             break;

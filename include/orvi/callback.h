@@ -115,6 +115,9 @@ enum HostNoticeKind : std::uint32_t {
     HostNotice_TemplatePlugInMissing = 3,
     /// The text is the GUID of a lens profile that is not installed; the clip gets none.
     HostNotice_LensProfileMissing = 4,
+    /// The text is the element of the file whose build went past what a load may build of a file of its size:
+    /// 256 MiB and 16 bytes for each byte of the file. The load then fails with E_OUTOFMEMORY.
+    HostNotice_ProjectTooLarge = 5,
 };
 
 struct HostNotice {

@@ -4,7 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/effects/fx_keys.h"
+#include "engine/engine_clip_info.h"
+#include "engine/load_budget.h"
 #include "engine/relation_list.h"
 #include "media/media_context.h"
 #include "orvi/engine/edit_engine.h"
@@ -38,16 +39,19 @@ struct BuildContext {
     const LoadOptions& options;
     bool importMode = false;        ///< the project goes into an existing timeline
     std::int32_t baseTimeline = 0;  ///< the engine timeline that gets the project's first timeline
+    std::uint64_t fileBytes = 0;    ///< of the project's file or text, which sets the budget
 
     std::int32_t currentTimeline = baseTimeline;
     PendingVirtualCutMap pendingVirtualCuts;
     RelationListFixer relations;
-    KeyAllowance keyAllowance;
+    LoadBudget budget{fileBytes};
 
     /// Adds an engine timeline for the project's next one, and selects it.
     void BeginNextTimeline();
 
     ClassFactories& Classes() const { return media.modules.Classes(); }
+    /// For the records that go to the engine.
+    RecordOrigin Records() { return {Classes(), budget}; }
     const MediaLibrary& Library() const { return media.state.project.m_library; }
     bool HasLipSync() const { return media.state.project.m_info.bEnableLipsSync != 0; }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <memory_resource>
 #include <span>
@@ -10,13 +11,15 @@
 
 #include "base/bytes.h"
 #include "base/text.h"
+#include "engine/load_budget.h"
 
 namespace orvi {
 
-/// Owns all that the pointers of one engine record reach, and frees it at once.
+/// Owns all that the pointers of one engine record reach, and frees it at once. What a load hands to the engine
+/// in it counts against the load's budget.
 class ClipArena {
 public:
-    ClipArena() = default;
+    explicit ClipArena(LoadBudget* budget = nullptr) : m_budget(budget) {}
     ClipArena(const ClipArena&) = delete;
     ClipArena& operator=(const ClipArena&) = delete;
 
@@ -27,6 +30,7 @@ public:
         if (count == 0) {
             return {};
         }
+        Take(count > kMaxBytes / sizeof(T) ? kMaxBytes : count * sizeof(T));
         T* items = std::pmr::polymorphic_allocator<T>(&m_memory).allocate(count);
         std::uninitialized_value_construct_n(items, count);
         return {items, count};
@@ -47,12 +51,31 @@ public:
             return nullptr;
         }
         const std::size_t size = bytes.size() + 2 * sizeof(char16_t);
+        Take(size);
         auto* copy = static_cast<std::uint8_t*>(m_memory.allocate(size, alignof(std::max_align_t)));
         std::fill(std::copy(bytes.begin(), bytes.end(), copy), copy + size, std::uint8_t{0});
         return copy;
     }
 
+    /// Fails now when `bytes` more would not fit the budget; for a whole that is then made piece by piece.
+    void Expect(std::size_t bytes) const {
+        if (m_budget != nullptr) {
+            m_budget->Expect(bytes);
+        }
+    }
+
+    /// Lays what goes past the budget to `element` while the scope lives.
+    [[nodiscard]] LoadBudget::ElementScope Building(TextView element) { return {m_budget, element}; }
+
 private:
+    static constexpr std::size_t kMaxBytes = std::numeric_limits<std::size_t>::max();
+
+    void Take(std::size_t bytes) {
+        if (m_budget != nullptr) {
+            m_budget->Take(bytes);
+        }
+    }
+
     template <class Char>
     Char* Terminated(std::basic_string_view<Char> text) {
         const std::span<Char> copy = MakeArray<Char>(text.size() + 1);
@@ -60,6 +83,7 @@ private:
         return copy.data();
     }
 
+    LoadBudget* m_budget;
     std::pmr::monotonic_buffer_resource m_memory{std::pmr::new_delete_resource()};
 };
 

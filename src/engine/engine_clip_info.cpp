@@ -7,8 +7,21 @@ namespace orvi {
 CEngineClipInfo::CEngineClipInfo(ClassFactories& classes)
     : m_object(classes.Create<IKelvoClipAttributes>(IKelvoClipAttributes::kClassId)) {}
 
+CEngineClipInfo::CEngineClipInfo(const RecordOrigin& origin)
+    : m_object(origin.classes.Create<IKelvoClipAttributes>(IKelvoClipAttributes::kClassId)),
+      m_arena(&origin.budget) {}
+
 CEngineClipInfo::CEngineClipInfo(ClassFactories& classes, EngineClipType type, Time cnsBegin, Time cnsEnd)
     : CEngineClipInfo(classes) {
+    Place(type, cnsBegin, cnsEnd);
+}
+
+CEngineClipInfo::CEngineClipInfo(const RecordOrigin& origin, EngineClipType type, Time cnsBegin, Time cnsEnd)
+    : CEngineClipInfo(origin) {
+    Place(type, cnsBegin, cnsEnd);
+}
+
+void CEngineClipInfo::Place(EngineClipType type, Time cnsBegin, Time cnsEnd) {
     m_info.cnsTLBegin = cnsBegin;
     m_info.cnsTLEnd = cnsEnd;
     m_info.dwClipType = type;

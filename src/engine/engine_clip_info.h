@@ -11,15 +11,24 @@
 
 namespace orvi {
 
+/// What the records of a load are made with: the engine's classes, and the budget that their memory counts
+/// against.
+struct RecordOrigin {
+    ClassFactories& classes;
+    LoadBudget& budget;
+};
+
 /// One clip on its way into or out of the engine: its record, the attribute object that carries the record, and
 /// the memory behind whatever a builder hangs on the record.
 class CEngineClipInfo {
 public:
     /// A zeroed record with a new attribute object, which is null when the engine cannot make one.
     explicit CEngineClipInfo(ClassFactories& classes);
+    explicit CEngineClipInfo(const RecordOrigin& origin);
 
     /// The same, as a valid record of a type with its place on the timeline.
     CEngineClipInfo(ClassFactories& classes, EngineClipType type, Time cnsBegin, Time cnsEnd);
+    CEngineClipInfo(const RecordOrigin& origin, EngineClipType type, Time cnsBegin, Time cnsEnd);
 
     /// Takes over an attribute object and reads its record.
     explicit CEngineClipInfo(InterfacePtr<IKelvoClipAttributes> object);
@@ -47,6 +56,8 @@ public:
     HRESULT WriteToObject();
 
 private:
+    void Place(EngineClipType type, Time cnsBegin, Time cnsEnd);
+
     ENGINE_CLIP_INFO m_info{};
     InterfacePtr<IKelvoClipAttributes> m_object;
     ClipArena m_arena;

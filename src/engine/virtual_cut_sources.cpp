@@ -50,7 +50,7 @@ void LengthenTimeline(BuildContext& context, std::int32_t timeline, Time length)
     engine.SelectTimeline(timeline);
 
     const ClipPlace place = FindLastEndingClip(engine, timeline, trackCount);
-    CEngineClipInfo record(context.Classes());
+    CEngineClipInfo record(context.Records());
     if (Succeeded(record.ReadFromEngine(engine, place.track, place.position, timeline)) &&
         record.Info().dwClipType != TYPE_VIRTUALCUT) {
         MoveEnd(record.Info(), length);
@@ -59,7 +59,7 @@ void LengthenTimeline(BuildContext& context, std::int32_t timeline, Time length)
 }
 
 void ExtendSourceOf(BuildContext& context, const PendingClipRecord& pending) {
-    CEngineClipInfo cut(context.Classes());
+    CEngineClipInfo cut(context.Records());
     if (Failed(cut.ReadFromEngine(context.engine, pending.track, pending.clip)) ||
         cut.Info().dwClipType != TYPE_VIRTUALCUT) {
         return;

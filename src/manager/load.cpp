@@ -1,10 +1,12 @@
 #include "manager/load.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "base/result.h"
 #include "base/scope_exit.h"
+#include "engine/load_budget.h"
 #include "legacy/binary/binary_project.h"
 #include "manager/build_project.h"
 #include "manager/engine_scopes.h"
@@ -46,18 +48,40 @@ void SelectTargetTimeline(IKelvoEditEngine& engine, std::int32_t timeline) {
     }
 }
 
-void BuildWholeProject(Workspace& work, BuildContext& build) {
-    if (BuildProject(build)) {
-        work.options.converted = false;
+/// Builds, and names to the host the element whose build went past the load's budget before the load fails.
+template <class Build>
+void BuildWithinBudget(const HostLink& host, Build build) {
+    try {
+        build();
+    } catch (const BudgetExceeded& exceeded) {
+        host.ReportToHost(HostNotice_ProjectTooLarge, exceeded.Element());
+        throw;
     }
 }
 
+void BuildWholeProject(Workspace& work, BuildContext& build) {
+    BuildWithinBudget(work.host, [&] {
+        if (BuildProject(build)) {
+            work.options.converted = false;
+        }
+    });
+}
+
 /// In the build mode, with the timeline selected.
-void BuildProjectIntoTimeline(Workspace& work, std::int32_t timeline) {
-    BuildContext build{*work.engine, work.media, work.options, /*importMode=*/true, timeline};
+void BuildProjectIntoTimeline(Workspace& work, std::int32_t timeline, std::uint64_t fileBytes) {
+    BuildContext build{.engine = *work.engine,
+                       .media = work.media,
+                       .options = work.options,
+                       .importMode = true,
+                       .baseTimeline = timeline,
+                       .fileBytes = fileBytes};
     build.engine.ResetTimeline();
     BuildMediaSources(work.media);
-    BuildProject(build);
+    BuildWithinBudget(work.host, [&] { BuildProject(build); });
+}
+
+std::uint64_t TextBytes(TextView text) {
+    return text.size() * sizeof(char16_t);
 }
 
 void ReplayToHost(Workspace& work, std::int32_t timeline, std::uint32_t* progress) {
@@ -74,12 +98,12 @@ void ReplayWholeProject(Workspace& work, const BuildContext& build, std::uint32_
 }
 
 /// The steps that follow the reading when a project goes into one timeline.
-HRESULT ImportIntoTimeline(Workspace& work, std::int32_t timeline) {
+HRESULT ImportIntoTimeline(Workspace& work, std::int32_t timeline, std::uint64_t fileBytes) {
     const ScopeExit finish([&] { work.FinishProject(); });
     ReportProjectRead(work);
     {
         const auto building = BuildModeScope(*work.engine);
-        BuildProjectIntoTimeline(work, timeline);
+        BuildProjectIntoTimeline(work, timeline, fileBytes);
     }
     ReplayToHost(work, timeline, &work.state.counters.progress);
     return S_OK;
@@ -106,13 +130,14 @@ HRESULT LoadProject(Workspace& work, TextView path, bool snap, std::uint32_t fra
     }
 
     const ScopeExit finish([&] { work.FinishProject(); });
-    BuildContext build{*work.engine, work.media, work.options};
+    BuildContext build{
+        .engine = *work.engine, .media = work.media, .options = work.options, .fileBytes = FileSize(path)};
     build.engine.ResetTimeline();
     {
         const auto building = BuildModeScope(build.engine);
         build.engine.ClearProject();
         if (storyboard) {
-            ImportLegacyStoryboardFile(build, *storyboard);
+            BuildWithinBudget(work.host, [&] { ImportLegacyStoryboardFile(build, *storyboard); });
         } else {
             BuildMediaSources(work.media);
             BuildWholeProject(work, build);
@@ -144,7 +169,8 @@ HRESULT LoadProjectText(Workspace& work, TextView text, bool snap, std::uint32_t
     const ScopeExit finish([&] { work.FinishProject(); });
     ReportProjectRead(work);
     BuildMediaSources(work.media);
-    BuildContext build{*work.engine, work.media, work.options};
+    BuildContext build{
+        .engine = *work.engine, .media = work.media, .options = work.options, .fileBytes = TextBytes(text)};
     build.engine.ResetTimeline();
     {
         const auto building = BuildModeScope(build.engine);
@@ -166,7 +192,7 @@ HRESULT LoadProjectToTimeline(Workspace& work, TextView path, std::int32_t timel
         return E_FAIL;
     }
     ReadFile(work, path);
-    return ImportIntoTimeline(work, timeline);
+    return ImportIntoTimeline(work, timeline, FileSize(path));
 }
 
 HRESULT LoadProjectTextToTimeline(Workspace& work, TextView text, std::int32_t timeline) {
@@ -179,7 +205,7 @@ HRESULT LoadProjectTextToTimeline(Workspace& work, TextView text, std::int32_t t
         return E_FAIL;
     }
     SelectTargetTimeline(*work.engine, timeline);
-    return ReadText(work, std::move(*tree)) ? ImportIntoTimeline(work, timeline) : E_FAIL;
+    return ReadText(work, std::move(*tree)) ? ImportIntoTimeline(work, timeline, TextBytes(text)) : E_FAIL;
 }
 
 HRESULT LoadKeyframeSetting(Workspace& work, TextView path, std::int32_t timeline) {
@@ -192,7 +218,7 @@ HRESULT LoadKeyframeSetting(Workspace& work, TextView path, std::int32_t timelin
     try {
         const auto building = BuildModeScope(*work.engine);
         SelectTargetTimeline(*work.engine, timeline);
-        BuildProjectIntoTimeline(work, timeline);
+        BuildProjectIntoTimeline(work, timeline, FileSize(path));
     } catch (...) {
         work.FinishProject();
         throw;

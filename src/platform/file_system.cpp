@@ -74,6 +74,11 @@ bool IsLink(TextView path) {
     return lstat(NativePath(path).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+std::uint64_t FileSize(TextView path) {
+    const std::optional<struct stat> status = Locate(path).status;
+    return status && S_ISREG(status->st_mode) ? static_cast<std::uint64_t>(status->st_size) : 0;
+}
+
 std::optional<std::string> ReadWholeFile(TextView path) {
     const Located located = Locate(path);
     if (!located.IsFile()) {
@@ -139,11 +144,6 @@ bool RemoveEmptyFolder(TextView path) {
 std::uint64_t FreeSpace(TextView folder) {
     struct statvfs disk {};
     return statvfs(NativePath(folder).c_str(), &disk) == 0 ? std::uint64_t{disk.f_bavail} * disk.f_frsize : 0;
-}
-
-std::uint64_t FileSize(TextView path) {
-    const std::optional<struct stat> status = Locate(path).status;
-    return status && S_ISREG(status->st_mode) ? static_cast<std::uint64_t>(status->st_size) : 0;
 }
 
 std::optional<FileIdentity> IdentityOf(TextView path) {

@@ -34,6 +34,9 @@ bool IsLink(TextView path);
 /// The whole of a regular file.
 std::optional<std::string> ReadWholeFile(TextView path);
 
+/// The size in bytes of a regular file; 0 for anything else.
+std::uint64_t FileSize(TextView path);
+
 /// Makes the last level only. True when the folder is there afterwards.
 bool MakeFolder(TextView path);
 bool MakeFolderWithParents(TextView path);
@@ -46,9 +49,6 @@ bool RemoveEmptyFolder(TextView path);
 
 /// The bytes that the user can still write on the disk of a folder.
 std::uint64_t FreeSpace(TextView folder);
-
-/// The size of a regular file; 0 for anything else.
-std::uint64_t FileSize(TextView path);
 
 /// Tells real folders apart, whatever links lead to them.
 struct FileIdentity {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "support/binary_project.h"
+#include "support/costly_projects.h"
 #include "support/old_project_xml.h"
 #include "support/project_xml.h"
 #include "support/sandbox.h"
@@ -42,8 +43,8 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, sandbox.Read("out.txt"), sandbox.Read("err.txt")};
     }
 
-    /// Runs it inside the sandbox, expects it to succeed, and gives its peak resident size in bytes.
-    std::int64_t PeakMemoryOf(const std::string& arguments) {
+    /// Runs it inside the sandbox, and gives its exit code and its peak resident size in bytes.
+    std::pair<int, std::int64_t> RunMeasured(const std::string& arguments) {
         const std::string command = CommandOf(arguments);
         const pid_t child = fork();
         if (child == 0) {
@@ -53,8 +54,7 @@ protected:
         int status = 0;
         rusage usage{};
         EXPECT_EQ(wait4(child, &status, 0, &usage), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << sandbox.Read("err.txt");
-        return std::int64_t{usage.ru_maxrss} * 1024;
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::int64_t{usage.ru_maxrss} * 1024};
     }
 
     /// Expects the exit code 1 and one line on standard error, and gives that line.
@@ -231,8 +231,8 @@ TEST_F(OrviHost, ShowsAndResavesABinaryProject) {
     EXPECT_THAT(Failure("resave old.prj saved.xml"), HasSubstr("media are missing: " + PathOf("film.mp4")));
 }
 
-TEST_F(OrviHost, KeepsEveryKeyOfFortyWideEffectsButNotOfTwoWiderOnes) {
-    // Each table has key frames on its first parameter only. The file pays for 64 keys of either.
+TEST_F(OrviHost, KeepsEveryKeyOfTablesThatFitTheBudgetOfTheLoad) {
+    // Each table has key frames on its first parameter only: 1 MB, and 100 MB for the two wider ones.
     const std::string wide = KeyTableXml(100, 100);
     const std::string wider = KeyTableXml(1000, 1000);
     const std::string library = VideoObjectXml(0, sandbox.Write("film.mp4"));
@@ -273,22 +273,42 @@ TEST_F(OrviHost, KeepsEveryKeyOfFortyWideEffectsButNotOfTwoWiderOnes) {
     }
     for (const ProjectXml& form : forms(2, wider)) {
         SCOPED_TRACE(form.version);
-        EXPECT_THAT(resave(form), testing::UnorderedElementsAre(1000, 64));
+        EXPECT_EQ(resave(form), std::vector<std::size_t>(2, 1000));
     }
 }
 
-TEST_F(OrviHost, ResavesManySparseTablesInMemoryThatFollowsTheFile) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's shadow and quarantine outweigh the project";
-#endif
-    // A thousand parameters with a thousand key frames on the first one only: 100 KB in the file each.
-    const std::string effect = ElementXml("EFFECT", AttributeXml("GUID", "glow"), KeyTableXml(1000, 1000));
-    const std::string library = VideoObjectXml(0, sandbox.Write("film.mp4"));
-    for (const auto& [effects, limit] : {std::pair(16, 600'000'000), std::pair(32, 700'000'000)}) {
-        sandbox.Write("in.xml", ProjectXml{.library = library,
-                                           .tracks = TrackXml(kVideoTrack, SecondClipsXml(effects, effect))});
+TEST_F(OrviHost, SavesWhatAFileStoresInMemoryThatFollowsItOrRefusesAndWritesNothing) {
+    constexpr std::int64_t kMiB = 1 << 20;
+    const auto countOf = [](std::string_view text, std::string_view piece) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    for (const auto& [name, text, fits] : CostlyProjects(sandbox.Write("film.mp4"))) {
+        SCOPED_TRACE(name);
+        sandbox.Write("in.xml", text);
+        sandbox.Write("saved.xml", "the old file");
 
-        EXPECT_LT(PeakMemoryOf("resave in.xml saved.xml"), limit) << effects << " effects";
+        const auto [exitCode, peak] = RunMeasured("resave in.xml saved.xml");
+
+        const std::string saved = sandbox.Read("saved.xml");
+        if (!fits) {
+            EXPECT_EQ(exitCode, 1);
+            EXPECT_THAT(sandbox.Read("err.txt"),
+                        AllOf(HasSubstr("cannot load in.xml: its "), HasSubstr(" would take more memory")));
+            EXPECT_TRUE(saved == "the old file") << saved.size() << " bytes written";
+        } else {
+            EXPECT_EQ(exitCode, 0) << sandbox.Read("err.txt");
+            EXPECT_LE(saved.size(), 64 * kMiB + 64 * text.size());
+            for (const std::string_view key : {"<LINEAR", "_KEYTIME_"}) {
+                EXPECT_GE(countOf(saved, key), countOf(text, key)) << key;
+            }
+        }
+#if !defined(__SANITIZE_ADDRESS__)  // whose shadow and quarantine outweigh the project
+        EXPECT_LT(peak, (fits ? 768 : 1024) * kMiB);
+#endif
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/unicode.h"
 #include "hardening/sample_test.h"
+#include "support/costly_projects.h"
 
 namespace {
 
@@ -107,6 +108,20 @@ protected:
 
 TEST_F(AllocationFailures, InALoad) {
     EXPECT_GT(FailEachAllocation([&] { return host.LoadFile(sample); }), 100U);
+}
+
+TEST_F(AllocationFailures, ALoadPastItsBudgetEndsAsOneThatRanOutOfMemory) {
+    const std::uint32_t mode = host.engine.mode;
+    const Text costly =
+        host.sandbox.Write("costly.xml", EmptySlidesXml(host.sandbox.Path("boats.mp4"), 100'000));
+    host.reports = {};
+
+    EXPECT_EQ(host.LoadFile(costly), E_OUTOFMEMORY);
+    EXPECT_EQ(host.Notices(HostNotice_ProjectTooLarge), std::vector<std::string>{"CLIP_EXTRA_DATA"});
+    EXPECT_EQ(host.engine.mode, mode);
+    host.reports = {};
+    EXPECT_EQ(host.LoadFile(sample), S_OK);
+    ExpectSameProject(Saved(), expected, "the load past its budget");
 }
 
 TEST_F(AllocationFailures, InACaptureAndASave) {

@@ -188,16 +188,22 @@ TEST_F(OldVideoTest, OldValuesAreAlwaysValidAndReadLikeTheirTexts) {
     }
 }
 
-TEST_F(OldVideoTest, EffectsAndTransitionsShareTheAllowanceOfTheirLoad) {
-    // The file pays for 64 of the thousand keys of each table; the effect goes first and keeps all of its own.
+TEST_F(OldVideoTest, EffectsAndTransitionsShareTheBudgetOfTheirLoad) {
+    // Two tables of 1,000 by 1,000 fit, in every load; one of them with a table of 2,000 parameters does not.
     const std::string table = KeyTableXml(1000, 1000);
     for (int load = 0; load < 2; ++load) {
         LoadMain(Clip(kFilm, 0, 4, OldEffectXml("blur", 0, 0, table)) + Transition("fade", 0, 1, table));
 
         const VideoClipPart& video = VideoAt(0);
         ASSERT_EQ(video.dwEffectCount, 1U);
-        EXPECT_EQ(std::pair(video.pEffects->dwKeyCount, video.PreTransition.dwKeyCount), std::pair(1000U, 64U));
+        EXPECT_EQ(std::pair(video.pEffects->dwKeyCount, video.PreTransition.dwKeyCount),
+                  std::pair(1000U, 1000U));
     }
+
+    EXPECT_EQ(Load(MainVideoXml(0, Clip(kFilm, 0, 4, OldEffectXml("blur", 0, 0, table)) +
+                                       Transition("fade", 0, 1, KeyTableXml(2000, 1000)))),
+              E_OUTOFMEMORY);
+    EXPECT_THAT(host.Notices(HostNotice_ProjectTooLarge), ElementsAre("TRANSITION"));
 }
 
 TEST_F(OldVideoTest, UnknownEffectsAreLeftOutAndOnlyOverlaysReportThem) {

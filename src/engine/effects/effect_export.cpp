@@ -75,8 +75,8 @@ void FixOldEffectVersions(const ORVI_EFFECT_EX& effect, const FxKeys& keys) {
 
 }  // namespace
 
-ENGINE_EFFECT_INFO ExportEffect(SiblingModules& modules, const ORVI_EFFECT_EX& effect, KeyAllowance& allowance,
-                                ClipArena& arena) {
+ENGINE_EFFECT_INFO ExportEffect(SiblingModules& modules, const ORVI_EFFECT_EX& effect, ClipArena& arena) {
+    const auto building = arena.Building(u"EFFECT");
     ENGINE_EFFECT_INFO info{};
     info.FxID = arena.CopyText(WideToAnsi(effect.m_szGuid));
     info.bValid = static_cast<std::uint32_t>(effect.m_bValid);
@@ -85,7 +85,7 @@ ENGINE_EFFECT_INFO ExportEffect(SiblingModules& modules, const ORVI_EFFECT_EX& e
         return info;
     }
     const auto added = GetAddedEffectParams(modules, info.FxID, effect.m_params.size(), arena);
-    const FxKeys keys = BuildFxKeys(effect.m_params, ValueRules::Current, allowance, arena, added);
+    const FxKeys keys = BuildFxKeys(effect.m_params, ValueRules::Current, arena, added);
     ResetEffectSwitchParams(effect.m_szGuid, keys);
     FixOldEffectVersions(effect, keys);
     SetFxKeys(info, keys);

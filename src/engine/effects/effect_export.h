@@ -11,7 +11,6 @@ namespace orvi {
 
 /// Parameters that the installed plug-in has gained since the save get their defaults, and the values of older
 /// effect versions are corrected. All that the descriptor points to lies in `arena`.
-ENGINE_EFFECT_INFO ExportEffect(SiblingModules& modules, const ORVI_EFFECT_EX& effect, KeyAllowance& allowance,
-                                ClipArena& arena);
+ENGINE_EFFECT_INFO ExportEffect(SiblingModules& modules, const ORVI_EFFECT_EX& effect, ClipArena& arena);
 
 }  // namespace orvi

@@ -1,41 +1,28 @@
 #include "engine/effects/fx_keys.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "timeline/value_type.h"
 
 namespace orvi {
 namespace {
 
-// A saved project has a key frame for every value. Many keys on the first parameter and many parameters without
-// any would cost memory by the square of the file's size, so beyond the load's allowance the keys end where the
-// file stops paying for them.
-constexpr std::size_t kMaxValuesPerStoredItem = 32;
-
-std::size_t CountKeys(std::span<const ORVI_PARAM_EX> params, KeyAllowance& allowance) {
-    if (params.empty()) {
-        return 0;
+/// Of the whole table, saturating.
+std::size_t TableBytes(std::size_t keyCount, std::size_t paramCount) {
+    std::size_t bytes = 0;
+    if (__builtin_mul_overflow(paramCount, sizeof(_FX_PARAM), &bytes) ||
+        __builtin_add_overflow(bytes, sizeof(ENGINE_FX_KEY), &bytes) ||
+        __builtin_mul_overflow(bytes, keyCount, &bytes)) {
+        return std::numeric_limits<std::size_t>::max();
     }
-    const std::size_t asked = params.front().m_keys.size();
-    std::size_t storedItems = params.size();
-    for (const ORVI_PARAM_EX& param : params) {
-        storedItems += param.m_keys.size();
-    }
-    const std::size_t paidFor = std::min(asked, storedItems * kMaxValuesPerStoredItem / params.size());
-    return allowance.Take((asked - paidFor) * params.size()) ? asked : paidFor;
+    return bytes;
 }
 
 }  // namespace
 
-bool KeyAllowance::Take(std::size_t values) {
-    if (values > m_left) {
-        return false;
-    }
-    m_left -= values;
-    return true;
-}
-
 FxKeys MakeFxKeys(std::size_t keyCount, std::size_t paramCount, ClipArena& arena) {
+    arena.Expect(TableBytes(keyCount, paramCount));
     const FxKeys result{arena.MakeArray<ENGINE_FX_KEY>(keyCount), paramCount};
     for (ENGINE_FX_KEY& key : result.keys) {
         key.pParams = arena.MakeArray<_FX_PARAM>(paramCount).data();
@@ -43,9 +30,10 @@ FxKeys MakeFxKeys(std::size_t keyCount, std::size_t paramCount, ClipArena& arena
     return result;
 }
 
-FxKeys BuildFxKeys(std::span<const ORVI_PARAM_EX> params, ValueRules rules, KeyAllowance& allowance,
-                   ClipArena& arena, std::span<const _FX_PARAM> added) {
-    const FxKeys result = MakeFxKeys(CountKeys(params, allowance), params.size() + added.size(), arena);
+FxKeys BuildFxKeys(std::span<const ORVI_PARAM_EX> params, ValueRules rules, ClipArena& arena,
+                   std::span<const _FX_PARAM> added) {
+    const std::size_t keyCount = params.empty() ? 0 : params.front().m_keys.size();
+    const FxKeys result = MakeFxKeys(keyCount, params.size() + added.size(), arena);
     for (std::size_t index = 0; index < params.size(); ++index) {
         const std::vector<ORVI_LINEAR_EX>& frames = params[index].m_keys;
         const EngineParamType type = ParamTypeFromName(params[index].m_szValueType);

@@ -20,28 +20,14 @@ struct FxKeys {
     std::span<_FX_PARAM> ValuesOf(const ENGINE_FX_KEY& key) const { return {key.pParams, paramCount}; }
 };
 
-/// What one load may keep of its key tables beyond the keys that their files pay for, over all its effects and
-/// transitions of either model. A table that fits is kept whole; past that, each keeps only what its file pays
-/// for.
-class KeyAllowance {
-public:
-    /// About 100 MB of values: more than the effects of any project that an editor writes.
-    static constexpr std::size_t kValues = 1'000'000;
-
-    /// Takes `values` from what is left, when they fit.
-    bool Take(std::size_t values);
-
-private:
-    std::size_t m_left = kValues;
-};
-
-/// Keys at time 0 with zeroed values.
+/// Keys at time 0 with zeroed values. A table that would go past the arena's budget fails before any of it is
+/// made.
 FxKeys MakeFxKeys(std::size_t keyCount, std::size_t paramCount, ClipArena& arena);
 
 /// One key for each key frame of the first parameter, at the time that the last parameter gives it. A value
 /// without a key frame is zero and not valid. In every key, `added` follows the values of `params`.
-FxKeys BuildFxKeys(std::span<const ORVI_PARAM_EX> params, ValueRules rules, KeyAllowance& allowance,
-                   ClipArena& arena, std::span<const _FX_PARAM> added = {});
+FxKeys BuildFxKeys(std::span<const ORVI_PARAM_EX> params, ValueRules rules, ClipArena& arena,
+                   std::span<const _FX_PARAM> added = {});
 
 /// `Info` is an `ENGINE_EFFECT_INFO` or an `ENGINE_TRANSITION_INFO`.
 template <class Info>

@@ -110,7 +110,7 @@ void ParamSetToEngine(IKelvoParamSet& set, const FxKeys& keys) {
     }
 }
 
-void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition, KeyAllowance& allowance) {
+void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition, LoadBudget& budget) {
     const ENGINE_TIME_RANGE range{transition.m_cnsStart, transition.m_cnsStop};
     std::int32_t position = -1;
     InterfacePtr<IKelvoTransition> created;
@@ -125,8 +125,9 @@ void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition,
     InterfacePtr<IKelvoParamSet> set;
     created->GetParamSet(set.Receive());
     if (set) {
-        ClipArena arena;
-        ParamSetToEngine(*set, BuildFxKeys(transition.m_params, ValueRules::Old, allowance, arena));
+        ClipArena arena(&budget);
+        const auto building = arena.Building(u"TRANSITION");
+        ParamSetToEngine(*set, BuildFxKeys(transition.m_params, ValueRules::Old, arena));
         created->ApplyParamSet(set.Get());
     }
 }
@@ -134,7 +135,7 @@ void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition,
 }  // namespace
 
 void PushTransition(IKelvoEditEngine& engine, const ORVI_TRANSITION_EX& transition, std::int32_t track,
-                    TransitionKind kind, KeyAllowance& allowance) {
+                    TransitionKind kind, LoadBudget& budget) {
     if (transition.m_cnsStart >= transition.m_cnsStop) {
         return;
     }
@@ -148,7 +149,7 @@ void PushTransition(IKelvoEditEngine& engine, const ORVI_TRANSITION_EX& transiti
         timelineNode->GetTrackNode(track, trackNode.Receive());
     }
     if (trackNode) {
-        CreateOnTrack(*trackNode, Playable(transition, kind), allowance);
+        CreateOnTrack(*trackNode, Playable(transition, kind), budget);
     }
 }
 

@@ -15,7 +15,8 @@ enum class TransitionKind {
 };
 
 /// Creates the transition on a track of the selected timeline. One that the engine does not take is dropped.
+/// Its keys count against `budget`.
 void PushTransition(IKelvoEditEngine& engine, const ORVI_TRANSITION_EX& transition, std::int32_t track,
-                    TransitionKind kind, KeyAllowance& allowance);
+                    TransitionKind kind, LoadBudget& budget);
 
 }  // namespace orvi

@@ -14,8 +14,8 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Effect& clip, const E
         context.media.host.ReportToHost(HostNotice_EffectUnknown, effect.m_szGuid);
         return false;
     }
-    CEngineClipInfo record(context.Classes(), TYPE_EFFECT, clip.m_cnsStart, clip.m_cnsStop);
-    record.Info().effect = ExportEffect(context.media.modules, effect, context.keyAllowance, record.Arena());
+    CEngineClipInfo record(context.Records(), TYPE_EFFECT, clip.m_cnsStart, clip.m_cnsStop);
+    record.Info().effect = ExportEffect(context.media.modules, effect, record.Arena());
     return Succeeded(InsertEngineClip(context, record, PlaceOf(target)));
 }
 

@@ -12,7 +12,7 @@ namespace orvi {
 
 CEngineClipInfo BeginRecord(BuildContext& context, const ORVI_CLIP_EX& clip, EngineClipType type) {
     context.CountProgress();
-    return {context.Classes(), type, clip.m_cnsStart, clip.m_cnsStop};
+    return {context.Records(), type, clip.m_cnsStart, clip.m_cnsStop};
 }
 
 ClipPlace PlaceOf(const ExportTarget& target) {
@@ -52,7 +52,7 @@ void ExportEffects(BuildContext& context, const ORVI_CLIP_EX& clip, CEngineClipI
         record.Arena().MakeArray<ENGINE_EFFECT_INFO>(available.size());
     auto stored = available.rbegin();
     for (ENGINE_EFFECT_INFO& effect : effects) {
-        effect = ExportEffect(context.media.modules, **stored++, context.keyAllowance, record.Arena());
+        effect = ExportEffect(context.media.modules, **stored++, record.Arena());
     }
     SetEffects(record.Info(), effects);
 }
@@ -62,7 +62,7 @@ void PushTransitions(BuildContext& context, const ClipTransitions& transitions, 
     for (const bool isPre : {true, false}) {
         const auto& transition = isPre ? transitions.m_preTransition : transitions.m_postTransition;
         if (transition && transition->MatchesClipRange(info.cnsTLBegin, info.cnsTLEnd, isPre)) {
-            PushTransition(context.engine, *transition, track, kind, context.keyAllowance);
+            PushTransition(context.engine, *transition, track, kind, context.budget);
         }
     }
 }

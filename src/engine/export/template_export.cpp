@@ -33,7 +33,7 @@ Text FindPlugInModule(TemplatePlugIns& plugIns, const ORVI_CLIP_3rdTemplate& cli
 }
 
 bool InsertBlackStandIn(BuildContext& context, const ORVI_CLIP_EX& clip, const ExportTarget& target) {
-    CEngineClipInfo record(context.Classes(), TYPE_MASTER_VIDEO, clip.m_cnsStart, clip.m_cnsStop);
+    CEngineClipInfo record(context.Records(), TYPE_MASTER_VIDEO, clip.m_cnsStart, clip.m_cnsStop);
     BeginVideoRecord(record);
     SetColorClip(record, nullptr, {});
     return InsertTemplate(context, record, target);

@@ -86,6 +86,7 @@ ThirdPartyTemplateUserData& InitThirdPartyTemplateUserData(CEngineClipInfo& reco
 
 std::span<QplTemplateEntry> InitQplTemplateUserData(CEngineClipInfo& record, std::size_t entryCount,
                                                     ByteView script) {
+    const auto building = record.Arena().Building(u"CLIP_EXTRA_DATA");  // There is one for each entry.
     const std::size_t size = sizeof(QplTemplateUserData) + entryCount * sizeof(QplTemplateEntry) +
                              sizeof(QplTemplateTrailer) + script.size();
     if (size > std::numeric_limits<std::uint32_t>::max()) {

@@ -59,10 +59,6 @@ struct Key {
         } else {
             read = Rule::Read;
         }
-        if constexpr (requires { typename Rule::IsFamily; }) {
-            isFamily = true;
-            readMember = Rule::ReadMember;
-        }
     }
 
     /// A key with a function for each direction; without a reader it is only written.
@@ -79,8 +75,6 @@ struct Key {
     Name type;
     Reader read = nullptr;
     Writer write = nullptr;
-    bool isFamily = false;  ///< the key counts key frames, which have keys of their own
-    bool (*readMember)(Block&, const KeyInput&) = nullptr;
     void (*readGroup)(Block&, ParamSpan, ClipArena&) = nullptr;  ///< of a key that names a group
 };
 
@@ -103,11 +97,6 @@ public:
                 key->read(block, input);
             }
             return true;
-        }
-        for (const Key<Block>* key : std::span(m_families).first(m_familyCount)) {
-            if (key->readMember(block, input)) {
-                return true;
-            }
         }
         return false;
     }
@@ -144,7 +133,6 @@ public:
 
 private:
     static constexpr std::size_t kMaxRows = 96;
-    static constexpr std::size_t kMaxFamilies = 8;
     static constexpr std::size_t kSlotCount = 256;
 
     /// Keys share their long beginnings, so the length and the end tell them apart.
@@ -175,17 +163,12 @@ private:
         for (const Key<Block>& key : rows) {
             m_rows.at(m_size++) = &key;
             m_slots[SlotOf(key.name)] = static_cast<std::uint8_t>(m_size);
-            if (key.isFamily) {
-                m_families.at(m_familyCount++) = &key;
-            }
         }
     }
 
     std::array<const Key<Block>*, kMaxRows> m_rows{};
-    std::array<const Key<Block>*, kMaxFamilies> m_families{};
     std::array<std::uint8_t, kSlotCount> m_slots{};  // a row's number, counted from 1
     std::size_t m_size = 0;
-    std::size_t m_familyCount = 0;
 };
 
 }  // namespace orvi

@@ -80,7 +80,7 @@ bool FitAddedSound(SiblingModules& modules, ENGINE_CLIP_INFO& info, const Legacy
 void PushLegacySceneAudio(StoryboardBuild& build, const LegacySceneRecord& scene,
                           const ENGINE_CLIP_INFO& picture) {
     BuildContext& context = build.context;
-    CEngineClipInfo record(context.Classes(), TYPE_AUDIO, picture.cnsTLBegin, picture.cnsTLEnd);
+    CEngineClipInfo record(context.Records(), TYPE_AUDIO, picture.cnsTLBegin, picture.cnsTLEnd);
     AudioClipPart& audio = record.Info().audio;
     audio.cnsInPoint = picture.video.cnsInPoint;
     audio.cnsOutPoint = picture.video.cnsOutPoint;
@@ -103,7 +103,7 @@ void PushLegacySceneAudioEntry(StoryboardBuild& build, const LegacySceneRecord& 
         return;
     }
 
-    CEngineClipInfo record(build.context.Classes(), TYPE_AUDIO, begin, end);
+    CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, begin, end);
     ENGINE_CLIP_INFO& info = record.Info();
     if (const LegacyMedium medium = CheckLegacyMediaPath(media, entry.m_szPath); medium.relinkedDuration) {
         SetFile(record, medium.path, entry);
@@ -130,7 +130,7 @@ void PushLegacyAudioClip(StoryboardBuild& build, const LegacyAudioRecord& audio)
         return;
     }
 
-    CEngineClipInfo record(build.context.Classes(), TYPE_AUDIO, audio.m_cnsBegin, audio.m_cnsEnd);
+    CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, audio.m_cnsBegin, audio.m_cnsEnd);
     ENGINE_CLIP_INFO& info = record.Info();
     SetFile(record, medium.path, audio);
     if (medium.relinkedDuration) {

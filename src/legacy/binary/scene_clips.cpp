@@ -72,7 +72,7 @@ void SetSceneFile(MediaContext& context, const LegacySceneRecord& scene, CEngine
 void PushLegacySceneVideo(StoryboardBuild& build, const LegacySceneRecord& scene) {
     const Time begin = build.nextSceneBegin;
     build.nextSceneBegin = SaturatingAdd(begin, PlayingTimeOf(scene));
-    CEngineClipInfo record(build.context.Classes(), TYPE_MASTER_VIDEO, begin, build.nextSceneBegin);
+    CEngineClipInfo record(build.context.Records(), TYPE_MASTER_VIDEO, begin, build.nextSceneBegin);
     ENGINE_CLIP_INFO& info = record.Info();
 
     if (scene.m_dwKind == LegacySceneRecord::kColorKind) {
@@ -103,7 +103,7 @@ void PushLegacySceneEffect(StoryboardBuild& build, const LegacySceneRecord& scen
     if (end < begin || effectId.empty()) {
         return;
     }
-    CEngineClipInfo record(build.context.Classes(), TYPE_EFFECT, begin, end);
+    CEngineClipInfo record(build.context.Records(), TYPE_EFFECT, begin, end);
     record.Info().effect = DefaultEffect(build, effectId, record.Arena());
     build.Append(record, build.effect);
 }

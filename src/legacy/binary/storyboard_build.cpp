@@ -31,7 +31,7 @@ Time StoryboardBuild::StartAfterLastClip(const ClipPlace& place, Time time) cons
     if (place.position == 0) {
         return time;
     }
-    CEngineClipInfo last(context.Classes());
+    CEngineClipInfo last(context.Records());
     const bool read = Succeeded(last.ReadFromEngine(context.engine, place.track, place.position - 1));
     return read ? std::max(time, last.Info().cnsTLEnd) : time;
 }

@@ -64,7 +64,7 @@ MediumOutcome BuildWithoutFile(const ORVI_CLIP& clip, CEngineClipInfo& record, A
 
 }  // namespace
 
-PictureClip::PictureClip(OldBuild& build, const ClipPlace& place) : m_record(build.context.Classes()) {
+PictureClip::PictureClip(OldBuild& build, const ClipPlace& place) : m_record(build.context.Records()) {
     if (place.track >= 0) {
         m_record.ReadFromEngine(build.Engine(), place.track, place.position);
     }

@@ -36,7 +36,7 @@ AudioSplice::AudioSplice(OldBuild& build, std::int32_t track) : m_build(build), 
         return;
     }
     IKelvoEditEngine& engine = build.Engine();
-    CEngineClipInfo placeholder(build.context.Classes());
+    CEngineClipInfo placeholder(build.context.Records());
     placeholder.ReadFromEngine(engine, cut->track, cut->clip, cut->timeline);
     // Clips and tracks may have moved since the cut was noted, and no other clip must go in its stead.
     if (placeholder.Info().dwClipType != TYPE_VIRTUALCUT) {
@@ -72,7 +72,7 @@ TimeRange AudioSplice::MeasureGap(const ENGINE_CLIP_INFO& cut) const {
         Succeeded(engine.GetClipRange(m_cut.track, m_cut.clip - 1, &before.begin, &before.end))) {
         gap.begin = before.end;
     }
-    CEngineClipInfo next(m_build.context.Classes());
+    CEngineClipInfo next(m_build.context.Records());
     if (Succeeded(next.ReadFromEngine(engine, m_cut.track, m_cut.clip + 1))) {
         // Another cut is no bound: it only holds a place for music itself.
         const bool isCut = next.Info().dwClipType == TYPE_VIRTUALCUT;

@@ -17,7 +17,7 @@ using FirstKey = InsertedSound::FirstKey;
 class TrackUserData {
 public:
     explicit TrackUserData(OldBuild& build)
-        : m_owner(build.context.Classes()), m_block(InitAudioUserData(m_owner, EngineUserDataType::Audio)) {}
+        : m_owner(build.context.Records()), m_block(InitAudioUserData(m_owner, EngineUserDataType::Audio)) {}
 
     AudioUserData& HandTo(CEngineClipInfo& record) {
         record.Info().pUserData = &m_block;
@@ -104,7 +104,7 @@ void BuildAudioTrackClips(OldBuild& build, const ORVI_TRACK& track) {
     AudioSplice splice(build, place.track);
     for (const ORVI_CLIP& clip : track.m_clips) {
         build.context.CountProgress();
-        CEngineClipInfo record(build.context.Classes(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
+        CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
         AudioUserData& userData = shared.HandTo(record);
         userData.cnsSceneBegin = clip.m_cnsSceneStart;
         userData.cnsSceneEnd = clip.m_cnsSceneStop;
@@ -128,7 +128,7 @@ void BuildLegacyAudioTrackClips(OldBuild& build, const ORVI_TRACK& track) {
     ClipPlace place{build.EngineTrackOf(track.m_nId, build.slots.audio[0]), 0};
     TrackUserData shared(build);
     for (const ORVI_CLIP& clip : track.m_clips) {
-        CEngineClipInfo record(build.context.Classes(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
+        CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
         AudioUserData& userData = shared.HandTo(record);
         const MediumOutcome outcome = SetLegacyAudioMedium(build, clip, record, userData);
         if (outcome == MediumOutcome::EndTrack) {

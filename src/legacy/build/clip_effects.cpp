@@ -18,11 +18,12 @@ bool IsKnown(OldBuild& build, const ORVI_EFFECT& effect, TellHost ofUnknown) {
     return known;
 }
 
-ENGINE_EFFECT_INFO Describe(const ORVI_EFFECT& effect, KeyAllowance& allowance, ClipArena& arena) {
+ENGINE_EFFECT_INFO Describe(const ORVI_EFFECT& effect, ClipArena& arena) {
+    const auto building = arena.Building(u"EFFECT");
     ENGINE_EFFECT_INFO info{};
     info.FxID = arena.CopyText(WideToAnsi(effect.m_szGuid));
     info.bValid = 1;
-    SetFxKeys(info, BuildFxKeys(effect.m_params, ValueRules::Old, allowance, arena));
+    SetFxKeys(info, BuildFxKeys(effect.m_params, ValueRules::Old, arena));
     return info;
 }
 
@@ -33,7 +34,7 @@ bool FillEffectDescriptor(OldBuild& build, const ORVI_EFFECT& effect, ENGINE_EFF
     if (!IsKnown(build, effect, TellHost::Yes)) {
         return false;
     }
-    info = Describe(effect, build.context.keyAllowance, arena);
+    info = Describe(effect, arena);
     return true;
 }
 
@@ -49,9 +50,8 @@ std::vector<const ORVI_EFFECT*> SetKnownEffects(OldBuild& build, const ORVI_CLIP
     std::ranges::reverse(known);
 
     const std::span<ENGINE_EFFECT_INFO> effects = record.Arena().MakeArray<ENGINE_EFFECT_INFO>(known.size());
-    std::ranges::transform(known, effects.begin(), [&](const ORVI_EFFECT* effect) {
-        return Describe(*effect, build.context.keyAllowance, record.Arena());
-    });
+    std::ranges::transform(known, effects.begin(),
+                           [&](const ORVI_EFFECT* effect) { return Describe(*effect, record.Arena()); });
     SetEffects(record.Info(), effects);
     return known;
 }

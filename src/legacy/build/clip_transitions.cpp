@@ -32,9 +32,9 @@ FxKeys MakeRamp(TimeRange range, ClipArena& arena) {
     return ramp;
 }
 
-void FillTransitionParams(ENGINE_TRANSITION_INFO& info, const ORVI_TRANSITION& transition,
-                          KeyAllowance& allowance, ClipArena& arena) {
-    const FxKeys keys = BuildFxKeys(transition.m_params, ValueRules::Old, allowance, arena);
+void FillTransitionParams(ENGINE_TRANSITION_INFO& info, const ORVI_TRANSITION& transition, ClipArena& arena) {
+    const auto building = arena.Building(u"TRANSITION");
+    const FxKeys keys = BuildFxKeys(transition.m_params, ValueRules::Old, arena);
     SetFxKeys(info, keys.keys.empty() ? MakeRamp({info.cnsTLBegin, info.cnsTLEnd}, arena) : keys);
 }
 
@@ -45,14 +45,14 @@ void FillTransition(OldBuild& build, ENGINE_TRANSITION_INFO& info, const ORVI_TR
                     : kNoEffectTransition;
     info.cnsTLBegin = range.begin;
     info.cnsTLEnd = range.end;
-    FillTransitionParams(info, transition, build.context.keyAllowance, arena);
+    FillTransitionParams(info, transition, arena);
 }
 
 void SetOutgoingTransition(OldBuild& build, const ClipPlace& place, const ORVI_TRANSITION& transition) {
     if (place.track < 0 || build.Engine().GetClipCount(place.track, kCurrentTimeline) <= place.position) {
         return;
     }
-    CEngineClipInfo record(build.context.Classes());
+    CEngineClipInfo record(build.context.Records());
     if (Failed(record.ReadFromEngine(build.Engine(), place.track, place.position))) {
         return;
     }

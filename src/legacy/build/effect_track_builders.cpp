@@ -52,11 +52,11 @@ void BuildTitleTrack(OldBuild& build, const ORVI_COMPOSITE& composite) {
             static_cast<std::uint32_t>(trackId), build.Traits().since0500 ? trackId : build.slots.title[0]);
         if (!build.Traits().since0300) {
             // Titles this old have no script that could be read, so the engine gets a record without a type.
-            CEngineClipInfo record(build.context.Classes());
+            CEngineClipInfo record(build.context.Records());
             InsertTemplateEffect(build, effect, record, {track, position++}, {}, count);
         } else if (trackId != build.slots.title[2] || TitleTypeOf(build.slots, trackId)) {
             // Those of the third title track are time codes, and belong to the main video.
-            CEngineClipInfo record(build.context.Classes(), TYPE_TEMPLATE, effect.m_cnsStart, effect.m_cnsStop);
+            CEngineClipInfo record(build.context.Records(), TYPE_TEMPLATE, effect.m_cnsStart, effect.m_cnsStop);
             const TextView alias = FillTitle(build, effect, trackId, record);
             InsertTemplateEffect(build, effect, record, {track, position++}, alias, count);
         }
@@ -71,7 +71,7 @@ void BuildEffectTrack(OldBuild& build, const ORVI_COMPOSITE& composite) {
             trackId = ParseInt(effect.m_szGuid);
             continue;
         }
-        CEngineClipInfo record(build.context.Classes(), TYPE_EFFECT, effect.m_cnsStart, effect.m_cnsStop);
+        CEngineClipInfo record(build.context.Records(), TYPE_EFFECT, effect.m_cnsStart, effect.m_cnsStop);
         if (FillEffectDescriptor(build, effect, record.Info().effect, record.Arena())) {
             const std::int32_t track =
                 build.EngineTrackOf(static_cast<std::uint32_t>(trackId), build.slots.effect);

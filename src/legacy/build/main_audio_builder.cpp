@@ -97,7 +97,7 @@ void BuildMainAudioClip(OldBuild& build, const MainClip& main) {
     if (source == nullptr || source->m_szPath == kAudioDummy || !source->IsPresent()) {
         return;
     }
-    CEngineClipInfo record(build.context.Classes(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
+    CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
     AudioUserData& userData = InitAudioUserData(record, EngineUserDataType::Audio);
     // A medium that names no file has nothing to confirm.
     if (!NamesNoFile(build.Media().folders.fakeImages, source->m_szPath) &&

@@ -73,7 +73,7 @@ void ApplyExtraData(OldBuild& build, VideoRecord& video, const ORVI_MEDIA_SOURCE
 /// Before version 500 an overlay has no sound, so an empty clip keeps the paired audio track in step with it.
 void InsertEmptySound(OldBuild& build, const ClipPlace& place) {
     if (build.Traits().fixedLayoutBuilt && build.Traits().version != kVersion500) {
-        CEngineClipInfo empty(build.context.Classes());
+        CEngineClipInfo empty(build.context.Records());
         InsertEngineClip(build.context, empty, {build.slots.GetPiPAudioTrack(place.track), place.position});
     }
 }
@@ -109,7 +109,7 @@ void BuildParticleClips(OldBuild& build, const ORVI_TRACK& track) {
     // The fixed layout has no place for particles.
     const std::int32_t engineTrack = build.EngineTrackOf(track.m_nId, kNoTrack);
     for (const ORVI_EFFECT& effect : track.m_effects) {
-        CEngineClipInfo record(build.context.Classes(), TYPE_TEMPLATE, effect.m_cnsStart, effect.m_cnsStop);
+        CEngineClipInfo record(build.context.Records(), TYPE_TEMPLATE, effect.m_cnsStart, effect.m_cnsStop);
         TemplateUserData& userData = InitTemplateUserData(record, EngineUserDataType::Particle);
         userData.fThumbnailProgress = 1;
         ReadTemplateParams(build, effect, kParticleIdParams, record, userData);

@@ -54,7 +54,7 @@ void VirtualCutUserDataFromParams(const ORVI_CLIP& clip, CEngineClipInfo& record
 
 void BuildTemplateClip(OldBuild& build, const MainClip& main) {
     const ORVI_CLIP& clip = main.clip;
-    CEngineClipInfo record(build.context.Classes(), TYPE_TEMPLATE, clip.m_cnsStart, clip.m_cnsStop);
+    CEngineClipInfo record(build.context.Records(), TYPE_TEMPLATE, clip.m_cnsStart, clip.m_cnsStop);
     TemplateClipPart& part = record.Info().templ;
     SetMediaRange(part, clip);
     const bool hasAllSlides =
@@ -76,7 +76,7 @@ void BuildTemplateClip(OldBuild& build, const MainClip& main) {
 
 void BuildVirtualCutClip(OldBuild& build, const MainClip& main) {
     const ORVI_CLIP& clip = main.clip;
-    CEngineClipInfo record(build.context.Classes(), TYPE_VIRTUALCUT, clip.m_cnsStart, clip.m_cnsStop);
+    CEngineClipInfo record(build.context.Records(), TYPE_VIRTUALCUT, clip.m_cnsStart, clip.m_cnsStop);
     ENGINE_CLIP_INFO& info = record.Info();
     const std::int32_t played = build.context.Library().GetVirtualCutTimeline(
         clip.m_nIdRef, static_cast<std::uint32_t>(build.context.baseTimeline));

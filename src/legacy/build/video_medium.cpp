@@ -33,7 +33,7 @@ void SetStoredFile(VideoRecord& video) {
 VideoRecord::VideoRecord(OldBuild& build, const ORVI_CLIP& storedClip)
     : clip(storedClip),
       source(FindMediaSource(build, clip)),
-      record(build.context.Classes(), TYPE_MASTER_VIDEO, clip.m_cnsStart, clip.m_cnsStop),
+      record(build.context.Records(), TYPE_MASTER_VIDEO, clip.m_cnsStart, clip.m_cnsStop),
       userData(BeginVideoRecord(record)) {}
 
 VideoMedium VideoRecord::SetMedium(OldBuild& build) {

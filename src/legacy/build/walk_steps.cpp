@@ -27,7 +27,7 @@ void DispatchAudioClip(OldBuild& build, const MainClip& main) {
 }
 
 bool BeginsBefore(OldBuild& build, const ClipPlace& place, Time time) {
-    CEngineClipInfo record(build.context.Classes());
+    CEngineClipInfo record(build.context.Records());
     return Succeeded(record.ReadFromEngine(build.Engine(), place.track, place.position,
                                            build.context.currentTimeline)) &&
            record.Info().cnsTLBegin < time;
@@ -38,7 +38,7 @@ void FixAudioTransitions(OldBuild& build, std::int32_t track) {
     const std::int32_t timeline = build.context.currentTimeline;
     const std::int32_t count = build.Engine().GetClipCount(track, timeline);
     for (std::int32_t clip = 0; clip < count; ++clip) {
-        CEngineClipInfo record(build.context.Classes());
+        CEngineClipInfo record(build.context.Records());
         if (Failed(record.ReadFromEngine(build.Engine(), track, clip, timeline))) {
             continue;
         }

@@ -147,67 +147,31 @@ TEST_F(FxValues, TheFirstParameterCountsTheKeysAndTheLastTimesThem) {
                 ElementsAre("INT", "INT", "INT"));
 }
 
-TEST_F(FxValues, KeysAreCutOnlyBeyondAMillionValuesThatTheFileDoesNotPayFor) {
-    const auto keyCountWith = [this](std::size_t side, std::size_t keysOfTheOthers) {
-        std::string params = KeysXml("INT", std::vector<std::string>(side, "1"));
-        for (std::size_t index = 1; index < side; ++index) {
-            params += KeysXml("INT", std::vector<std::string>(keysOfTheOthers, "1"));
-        }
-        return LoadEffect("glow", params).dwKeyCount;
-    };
-    EXPECT_EQ(keyCountWith(100, 100), 100U);
-    EXPECT_EQ(keyCountWith(100, 0), 100U);
-    EXPECT_EQ(keyCountWith(1000, 0), 1000U);
-    // The file pays for 64 keys; 968 more of 1,032 values fit in the million, 969 of 1,033 go beyond it.
-    EXPECT_EQ(keyCountWith(1032, 0), 1032U);
-    EXPECT_EQ(keyCountWith(1033, 0), 64U);
-    EXPECT_THAT(keyCountWith(2000, 0), testing::AllOf(testing::Gt(0U), testing::Lt(100U)));
-}
-
-TEST_F(FxValues, TheMillionIsOneForAllTheTablesOfALoad) {
-    struct Table {
+TEST_F(FxValues, EveryTableThatFitsTheBudgetOfItsLoadKeepsEveryKey) {
+    const struct {
         std::size_t params;
         std::size_t keys;
         std::size_t keysOfTheOthers;
-    };
-    const struct {
-        std::vector<Table> effects;
-        std::vector<std::uint32_t> keyCounts;
-    } cases[] = {
-        // Beyond the 64 keys that its file pays for, the first table takes 936,000 values of the million.
-        {{{1000, 1000, 0}, {1000, 1000, 0}}, {1000, 64}},
-        // One that does not fit takes nothing, and a load begins with the whole million.
-        {{{2000, 2000, 0}, {1000, 1000, 0}}, {64, 1000}},
-        // What is left serves a smaller table, and one that the file stores in full is never cut.
-        {{{1000, 1000, 0}, {100, 100, 0}, {1000, 1000, 0}, {200, 200, 200}}, {1000, 100, 64, 200}},
-    };
-    for (const auto& [tables, keyCounts] : cases) {
-        std::string effects;
-        for (const Table& table : tables) {
-            effects += EffectXml("glow", KeyTableXml(table.params, table.keys, table.keysOfTheOthers));
-        }
-        const VideoClipPart& video = LoadVideo(effects);
-        std::vector<std::uint32_t> kept;
-        for (const ENGINE_EFFECT_INFO& effect : SpanOf(video.pEffects, video.dwEffectCount)) {
-            kept.push_back(effect.dwKeyCount);
-        }
-        EXPECT_EQ(kept, keyCounts);
+    } cases[] = {{100, 100, 100}, {100, 100, 0}, {1000, 1100, 0}};
+    for (const auto& [params, keys, keysOfTheOthers] : cases) {
+        const ENGINE_EFFECT_INFO& info = LoadEffect("glow", KeyTableXml(params, keys, keysOfTheOthers));
+        EXPECT_EQ(info.dwKeyCount, keys) << params;
+        EXPECT_EQ(info.dwParamCount, params);
     }
 }
 
-TEST_F(FxValues, AFileThatAsksForAHugeTableGetsOneInProportionToItsSize) {
-    constexpr std::uint64_t kAsked = 100'000;
-    std::string params = KeysXml("INT", std::vector<std::string>(kAsked, "1"));
-    for (std::uint64_t index = 1; index < kAsked; ++index) {
-        params += ParamXml("", "", "INT");
+TEST_F(FxValues, ATablePastTheBudgetOfItsLoadFailsItAsMemoryThatRanOut) {
+    constexpr std::size_t kHuge = 100'000;
+    for (const std::string& params :
+         {KeyTableXml(2000, 2000),
+          KeysXml("INT", std::vector<std::string>(kHuge, "1")) + KeyTableXml(kHuge - 1, 0)}) {
+        host.reports = {};
+        project.tracks =
+            TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, kSecond, "", EffectXml("glow", params)));
+
+        EXPECT_EQ(host.LoadText(project), E_OUTOFMEMORY);
+        EXPECT_THAT(host.Notices(HostNotice_ProjectTooLarge), ElementsAre("EFFECT"));
     }
-
-    const ENGINE_EFFECT_INFO& info = LoadEffect("glow", params);
-
-    EXPECT_EQ(info.dwParamCount, kAsked);
-    EXPECT_GT(info.dwKeyCount, 0U);
-    // At most 32 values for each parameter and each key frame that the file holds.
-    EXPECT_LE(info.dwKeyCount * kAsked, 32 * 2 * kAsked);
 }
 
 }  // namespace

@@ -57,15 +57,24 @@ TEST_F(TransitionExport, OtherIdentifiersStayUnlessTheyDoNotSuitTheTrack) {
     }
 }
 
-TEST_F(TransitionExport, ATransitionSharesTheLoadsAllowanceWithTheEffects) {
-    // The file pays for 64 of the thousand keys of each table; the effect goes first and keeps all of its own.
+TEST_F(TransitionExport, ATransitionCountsAgainstTheBudgetOfItsLoadAsTheEffectsDo) {
+    // Two tables of 1,000 by 1,000 fit, in every load; one of them with a table of 2,000 parameters does not.
     const std::string table = KeyTableXml(1000, 1000);
     for (int load = 0; load < 2; ++load) {
         const VideoClipPart& video =
             LoadVideo(EffectXml("glow", table) + PreTransitionXml("plugin\\Fade", table));
         ASSERT_EQ(video.dwEffectCount, 1U);
-        EXPECT_EQ(std::pair(video.pEffects->dwKeyCount, video.PreTransition.dwKeyCount), std::pair(1000U, 64U));
+        EXPECT_EQ(std::pair(video.pEffects->dwKeyCount, video.PreTransition.dwKeyCount),
+                  std::pair(1000U, 1000U));
     }
+
+    host.reports = {};
+    project.tracks =
+        TrackXml(kVideoTrack,
+                 ClipXml("VIDEO", kFilm, 0, kSecond, "",
+                         EffectXml("glow", table) + PreTransitionXml("plugin\\Fade", KeyTableXml(2000, 1000))));
+    EXPECT_EQ(host.LoadText(project), E_OUTOFMEMORY);
+    EXPECT_THAT(host.Notices(HostNotice_ProjectTooLarge), ElementsAre("TRANSITION"));
 }
 
 TEST_F(TransitionExport, EngineSeesTheChainInOrder) {

@@ -120,21 +120,36 @@ TEST_F(UserDataFill, IndexedKeyNeedsItsCountAndAnIndexBelowIt) {
     for (const StereoAdjustKey& key : SpanOf(Video().pS3dAdjustKeys, Video().dwS3dAdjustKeyCount)) {
         times.push_back(key.cnsTime);
     }
-    EXPECT_THAT(times, ElementsAre(0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6));
+    // Each index that holds a key makes a frame, in the order of the indices.
+    EXPECT_THAT(times, ElementsAre(9, 6));
 }
 
-TEST_F(UserDataFill, CountThatCannotBeTrueIsZero) {
-    const std::string key = "ORVI_VIDEO_DENOISE_KEYFRAME_COUNT";
-    const std::tuple<const char*, std::size_t, std::uint32_t> cases[] = {
-        {"-1", 2, 0},         {"4096", 2, 4096}, {"4097", 2, 0},
-        {"5000", 5000, 5000}, {"5001", 5000, 0}, {"2147483647", 2, 0},
+TEST_F(UserDataFill, ACountIsBelievedAsFarAsTheFileHoldsKeysForIt) {
+    const std::string count = "ORVI_VIDEO_DENOISE_KEYFRAME_COUNT";
+    const std::string time = "ORVI_VIDEO_DENOISE_KEYTIME_";
+    const std::string savedCount = kSavedExtraData + "/PARAM[NAME=" + count + "]/@VALUE";
+    const std::tuple<const char*, std::vector<int>, std::vector<Time>> cases[] = {
+        {"4096", {}, {}},
+        {"3", {0, 1, 2}, {100, 101, 102}},
+        {"4", {0, 1}, {100, 101}},
+        {"2", {0, 1, 5}, {100, 101}},
+        {"3", {2}, {102}},
+        {"-1", {0}, {}},
+        {"2147483647", {0, 7}, {100, 107}},
     };
-    for (const auto& [count, paramCount, expected] : cases) {
-        Params params(paramCount, {key, "3"});
-        params.back().second = count;
+    for (const auto& [claimed, indices, expected] : cases) {
+        Params params = {{count, claimed}};
+        for (const int index : indices) {
+            params.emplace_back(time + std::to_string(index), std::to_string(100 + index));
+        }
         LoadVideo(params);
-        EXPECT_EQ(Video().dwDenoiseKeyCount, expected) << count;
-        EXPECT_EQ(Video().pDenoiseKeys != nullptr, expected != 0) << count;
+
+        std::vector<Time> times;
+        for (const DenoiseKey& key : SpanOf(Video().pDenoiseKeys, Video().dwDenoiseKeyCount)) {
+            times.push_back(key.cnsTime);
+        }
+        EXPECT_EQ(times, expected) << claimed;
+        EXPECT_EQ(host.Save().Value(savedCount), std::to_string(expected.size()));
     }
 }
 

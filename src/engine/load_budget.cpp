@@ -1,0 +1,36 @@
+#include "engine/load_budget.h"
+
+#include <limits>
+
+namespace orvi {
+
+LoadBudget::LoadBudget(std::uint64_t fileBytes)
+    : m_left(fileBytes > (std::numeric_limits<std::uint64_t>::max() - kBytes) / kBytesPerFileByte
+                 ? std::numeric_limits<std::uint64_t>::max()
+                 : kBytes + fileBytes * kBytesPerFileByte) {}
+
+void LoadBudget::Take(std::size_t bytes) {
+    Expect(bytes);
+    m_left -= bytes;
+}
+
+void LoadBudget::Expect(std::size_t bytes) const {
+    if (bytes > m_left) {
+        throw BudgetExceeded(m_element);
+    }
+}
+
+LoadBudget::ElementScope::ElementScope(LoadBudget* budget, TextView element)
+    : m_budget(budget), m_previous(budget != nullptr ? budget->m_element : TextView()) {
+    if (m_budget != nullptr) {
+        m_budget->m_element = element;
+    }
+}
+
+LoadBudget::ElementScope::~ElementScope() {
+    if (m_budget != nullptr) {
+        m_budget->m_element = m_previous;
+    }
+}
+
+}  // namespace orvi

@@ -1,0 +1,29 @@
+// Projects whose files are small beside what a load would build of them: counts and tables that a file claims
+// without storing them, stored tables that a build copies many times, and records of a few bytes that each make
+// a block of thousands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+
+namespace orvi::test {
+
+struct CostlyProject {
+    std::string name;
+    std::string text;
+    bool fits = false;  ///< in the budget of a load
+};
+
+/// A table of `params` parameters of which only the first has key frames, `keys` of them; the others are empty
+/// elements.
+std::string SparseTableXml(std::size_t params, std::size_t keys);
+
+/// A slide show of `slides` slides without a key, which makes a block of 7,264 bytes for each.
+std::string EmptySlidesXml(TextView film, std::size_t slides);
+
+/// Every one of them, with the film of library object 0 at `film`.
+std::vector<CostlyProject> CostlyProjects(TextView film);
+
+}  // namespace orvi::test
