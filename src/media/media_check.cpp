@@ -103,7 +103,8 @@ Verdict CheckMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
 
 // The check of a convert.
 
-/// Also takes the file of the same name beside the project.
+/// Also takes the file of the same name beside the project. A fake image is one of the fake-image folder by
+/// now.
 bool IsMediaSourceAvailable(const MediaContext& context, ORVI_MEDIA_SOURCE& source) {
     if (HasFakeImagePrefix(source.m_szPath) || FileIsThere(context, source)) {
         return true;
@@ -137,8 +138,9 @@ Verdict AskForMediumInConversion(MediaContext& context, ORVI_MEDIA_SOURCE& sourc
 }
 
 Verdict CheckMediumForConversion(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
-    // Kept for the clips that refer to it, as the host left it.
-    if (NamesNoFile(source.m_szPath)) {
+    // Kept for the clips that refer to it, as the host left it. The load takes it for no file on the same
+    // terms.
+    if (NamesNoFile(context.folders.fakeImages, source.m_szPath)) {
         source.m_bExists = source.m_bProbed = false;
         return Verdict::Keep;
     }

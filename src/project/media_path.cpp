@@ -51,12 +51,8 @@ bool IsFakeImagePath(TextView path) {
     return IsFakeImageUri(path) && StaysInFolder(path.substr(kFakeImagePrefix.size()));
 }
 
-bool NamesNoFile(TextView path) {
-    return path.empty() || (HasFakeImagePrefix(path) && !IsFakeImagePath(path));
-}
-
 bool NamesNoFile(TextView fakeImageFolder, TextView path) {
-    return NamesNoFile(path) || (fakeImageFolder.empty() && HasFakeImagePrefix(path));
+    return path.empty() || (HasFakeImagePrefix(path) && (fakeImageFolder.empty() || !IsFakeImagePath(path)));
 }
 
 Text ToFakeImagePath(TextView fakeImageFolder, TextView path) {

@@ -21,11 +21,9 @@ bool HasFakeImagePrefix(TextView path);
 /// True for a URI that names a file of the fake-image folder or of a sub-folder of it.
 bool IsFakeImagePath(TextView path);
 
-/// True for a medium's path that names no file: the empty text, and a text with the fake-image prefix that is
-/// no URI of a file of the folder, such as one that would lead out of it. Such a medium is missing.
-bool NamesNoFile(TextView path);
-
-/// The same where the fake-image folder is known: without a folder no URI names a file either.
+/// True for a medium's path that names no file: the empty text, a text with the fake-image prefix that is no
+/// URI of a file of the folder, such as one that would lead out of it, and any URI while there is no folder.
+/// Such a medium is missing.
 bool NamesNoFile(TextView fakeImageFolder, TextView path);
 
 /// The fake-image URI of a file that lies directly in the folder; any other path as it is.

@@ -409,6 +409,23 @@ TEST_F(OrviHost, NamesMediaThatNameNoFileAndSavesNothing) {
                                               HasSubstr("00:00:03 - 00:00:04  colour 0,0,255\n")));
 }
 
+TEST_F(OrviHost, NamesMediaOfOldAndBinaryProjectsThatNameNoFileAndSavesNothing) {
+    sandbox.Write("saved.xml", "the old file");
+    sandbox.Write("old.xml", ProjectXml{.version = "0700",
+                                        .library = ImageObjectXml(0, u"ORVI://FakeImage//..\\x.jpg") +
+                                                   VideoObjectXml(1, u""),
+                                        .tracks = OldGroupsXml(MainVideoXml(
+                                            0, OldClipXml(0, 0, kSecond), OldClipXml(1, kSecond, 2 * kSecond)))}
+                                 .ToString());
+    EXPECT_THAT(Failure("resave old.xml saved.xml"),
+                AllOf(HasSubstr("ORVI://FakeImage//..\\x.jpg"),
+                      HasSubstr("a medium without a path (timeline 0, track 0, 00:00:01)")));
+
+    sandbox.Write("old.prj", BinaryProject(SceneChunk(u"ORVI://FakeImage//film.mp4", 0, kSecond)));
+    EXPECT_THAT(Failure("resave old.prj saved.xml"), HasSubstr("ORVI://FakeImage//film.mp4"));
+    EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
+}
+
 TEST_F(OrviHost, DoesNotMissColoursOrSilence) {
     sandbox.Write("in.xml", ProjectXml{.library = ColorObjectXml(0, 0xFF) + AudioObjectXml(1, u"AUDIO_DUMMY"),
                                        .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond)) +

@@ -73,6 +73,7 @@ TEST_F(OldVideoTest, AFileThatIsDeclinedOrStaysMissingLeavesAClipWithoutFile) {
     for (std::size_t clip = 0; clip < 3; ++clip) {
         EXPECT_EQ(VideoAt(0, clip).pwszFileName, nullptr);
         EXPECT_EQ(UserDataAt(0, clip).dwType, Type::Color);
+        EXPECT_THAT(host.engine.ClipAt(0, clip).items, IsEmpty());
     }
     EXPECT_EQ(host.Count(HostCallback_LocateFile), 2U) << "a missing file is asked for once";
 }
@@ -83,12 +84,21 @@ TEST_F(OldVideoTest, AMediumThatNamesNoFileLeavesAClipWithoutFileAndIsNotAskedFo
     project.library += VideoObjectXml(kGone, u"") + ImageObjectXml(kOutside, u"ORVI://FakeImage//../x.png") +
                        ImageObjectXml(kWithoutFolder, u"ORVI://FakeImage//x.png");
 
-    LoadMain(Clip(kGone, 0, 2) + Clip(kWithoutFolder, 4, 6), Clip(kOutside, 2, 4));
+    // The medium of the last clip has been given up by the first clip by then.
+    LoadMain(Clip(kGone, 0, 2) + Clip(kWithoutFolder, 4, 6) + Clip(kGone, 6, 8), Clip(kOutside, 2, 4));
 
-    ASSERT_THAT(Tracks(), ElementsAre("V 0-2 2-4 4-6"));
-    for (std::size_t clip = 0; clip < 3; ++clip) {
+    ASSERT_THAT(Tracks(), ElementsAre("V 0-2 2-4 4-6 6-8"));
+    const Text stored[] = {u"", u"ORVI://FakeImage//../x.png", u"ORVI://FakeImage//x.png", u""};
+    for (std::size_t clip = 0; clip < 4; ++clip) {
+        SCOPED_TRACE(clip);
         EXPECT_EQ(VideoAt(0, clip).pwszFileName, nullptr);
         EXPECT_EQ(UserDataAt(0, clip).dwType, Type::Color);
+        // The host learns of it as of any missing medium.
+        const standin::Clip& inserted = host.engine.ClipAt(0, clip);
+        EXPECT_EQ(inserted.Item<std::int32_t>(ClipAttr_MissingMedia), 1);
+        EXPECT_EQ(inserted.Item<Text>(ClipAttr_MissingMediaPath), stored[clip]);
+        EXPECT_EQ(inserted.Item<std::int32_t>(ClipAttr_OriginalUserDataType),
+                  static_cast<std::int32_t>(Type::Video));
     }
     EXPECT_EQ(host.Count(HostCallback_LocateFile) + host.Count(HostCallback_MediaMissing), 0U);
 }

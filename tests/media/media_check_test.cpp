@@ -5,6 +5,7 @@
 
 #include "media/clip_pieces.h"
 #include "orvi/engine/user_data.h"
+#include "platform/file_system.h"
 
 namespace orvi::test {
 namespace {
@@ -341,6 +342,35 @@ TEST(ConversionCheck, KeepsTheFakeImagesOfAPackedProject) {
         host.Convert(&CORVIMgr::ReloadProjectFromXml, project).Xml().Count("LIBRARY/IMAGESLOT/IMAGEOBJECT"),
         1U);
     EXPECT_THAT(host.TextsOf(HostCallback_MediaSource), IsEmpty());
+}
+
+TEST(ConversionCheck, TakesAFakeImageForAFileOnlyWithAFakeImageFolderAsTheLoadDoes) {
+    const Text uri = u"ORVI://FakeImage//ok.png";
+    const ProjectXml project{.library = ImageObjectXml(0, uri)};
+    for (const auto convert : {&CORVIMgr::ReloadProjectFromXml, &CORVIMgr::FixUpProjectXml}) {
+        for (const bool hasFolder : {false, true}) {
+            SCOPED_TRACE(hasFolder);
+            TestHost host;
+            host.sandbox.Write("ok.png");
+            const CurrentFolderScope inSandbox(host.sandbox.Path());
+            if (hasFolder) {
+                host->SetFakeImageFolder(host.sandbox.Path("fakes").c_str());
+            }
+            // The load of the same library takes the URI for a file on the same terms.
+            ASSERT_EQ(
+                host.LoadText(ProjectXml{.library = project.library,
+                                         .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond))}),
+                S_OK);
+            EXPECT_EQ(host.engine.ClipAt(0, 0).Item<std::int32_t>(ClipAttr_MissingMedia),
+                      hasFolder ? std::nullopt : std::optional<std::int32_t>(1));
+
+            host.reports = {};
+            const SavedXml saved = host.Convert(convert, project).Xml();
+            EXPECT_EQ(saved.Value("LIBRARY/IMAGESLOT/IMAGEOBJECT/@SRC"), ToUtf8(uri));
+            EXPECT_EQ(host.Count(HostCallback_ConfirmMedia), hasFolder ? 1U : 0U);
+            EXPECT_EQ(host.Count(HostCallback_MediaSource), 0U);
+        }
+    }
 }
 
 TEST(ConversionCheck, AFixUpKeepsEachSubFolderOnce) {

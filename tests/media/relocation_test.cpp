@@ -263,6 +263,42 @@ TEST(Packing, HandsOverTheWholeLibraryOnRequest) {
     EXPECT_EQ(saved.Value("LIBRARY/VIDEOSLOT/VIDEOOBJECT/@SRC"), "c.mp4");
 }
 
+TEST(Packing, HandsOverNoFakeImageWhileThereIsNoFakeImageFolder) {
+    TestHost host;
+    host.On(HostCallback_CollectAllFiles,
+            [](void* wanted, void*) { return *static_cast<std::uint32_t*>(wanted) = 1; });
+    host.Answer(HostCallback_RelinkFile, 1);
+    host.Answer(HostCallback_RelinkMediaFile, 1);
+    host.sandbox.Write("ok.png");
+    host.sandbox.Write("ok.mp3");
+    const CurrentFolderScope inSandbox(host.sandbox.Path());
+    const ProjectXml project{.library = ImageObjectXml(0, u"ORVI://FakeImage//ok.png") +
+                                        AudioObjectXml(1, u"ORVI://FakeImage//ok.mp3") +
+                                        VideoObjectXml(2, u"/m/c.mp4"),
+                             .tracks = TrackXml(kAudioTrack, ClipXml("AUDIO", 1, 0, kSecond))};
+
+    const SavedXml saved = host.Convert(project, true).Xml();
+
+    EXPECT_THAT(host.TextsOf(HostCallback_RelinkFile), ElementsAre("/m/c.mp4"));
+    EXPECT_THAT(host.TextsOf(HostCallback_RelinkMediaFile), ElementsAre("/m/c.mp4"));
+    EXPECT_EQ(saved.Value("LIBRARY/IMAGESLOT/IMAGEOBJECT/@SRC"), "ORVI://FakeImage//ok.png");
+    EXPECT_EQ(saved.Value("LIBRARY/AUDIOSLOT/AUDIOOBJECT/@SRC"), "ORVI://FakeImage//ok.mp3");
+}
+
+TEST(Packing, AFakeImageOfAPackageNamesNoFileOfItWhileThereIsNoFakeImageFolder) {
+    TestHost host;
+    host->SetBaseFolder(host.sandbox.Path("pkg/").c_str());
+    const Text uri = u"ORVI://FakeImage//ok.mp4";
+    const ProjectXml project{.information = R"(PACKPROJECT="TRUE")",
+                             .library = VideoObjectXml(0, uri),
+                             .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond))};
+
+    ASSERT_EQ(host.LoadText(project), S_OK);
+
+    EXPECT_EQ(host.engine.ClipAt(0, 0).Item<Text>(ClipAttr_MissingMediaPath), uri);
+    EXPECT_EQ(host.Count(HostCallback_LocateFile) + host.Count(HostCallback_MediaMissing), 0U);
+}
+
 TEST(Packing, KeepsTheFilesWithoutACallback) {
     TestHost host;
     host->SetCallback(nullptr, nullptr);

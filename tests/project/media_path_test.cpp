@@ -57,7 +57,7 @@ TEST(MediaPath, AUriKeepsItsSubFoldersButNeverLeadsOutOfTheFakeImageFolder) {
                                u"ORVI://FakeImage//C:\\secret.png", u"ORVI://FakeImage///etc/secret.png",
                                u"ORVI://FakeImage//\\secret.png"}) {
         EXPECT_EQ(FromFakeImagePath(u"/fake", uri), u"") << ToUtf8(uri);
-        EXPECT_TRUE(NamesNoFile(uri)) << ToUtf8(uri);
+        EXPECT_TRUE(NamesNoFile(u"/fake", uri)) << ToUtf8(uri);
     }
     for (const TextView path : {u"ORVI://FakeImage//", u"C:\\some\\other\\file.png"}) {
         EXPECT_EQ(FromFakeImagePath(u"/fake", path), path) << ToUtf8(path);
@@ -66,13 +66,11 @@ TEST(MediaPath, AUriKeepsItsSubFoldersButNeverLeadsOutOfTheFakeImageFolder) {
 
 TEST(MediaPath, AnEmptyPathAndAPrefixThatLeadsToNoFileOfTheFolderNameNoFile) {
     for (const TextView path : {u"", u"ORVI://FakeImage//", u"orvi://fakeimage//..\\x.jpg"}) {
-        EXPECT_TRUE(NamesNoFile(path)) << ToUtf8(path);
         EXPECT_TRUE(NamesNoFile(u"/fake", path)) << ToUtf8(path);
     }
     // Names that only begin as the prefix does are files, say of a package.
     for (const TextView path : {u"ORVI://FakeImage//a.png", u"ORVI://FakeImage//sub\\a.png", u"AUDIO_DUMMY",
                                 u"a.png", u"O", u"orvi", u"ORVI:", u"orvi://fake", u"ORVI:/X"}) {
-        EXPECT_FALSE(NamesNoFile(path)) << ToUtf8(path);
         EXPECT_FALSE(NamesNoFile(u"/fake", path)) << ToUtf8(path);
     }
 }

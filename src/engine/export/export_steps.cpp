@@ -33,6 +33,13 @@ bool MarkMissingMedia(BuildContext& context, CEngineClipInfo& record, const Text
     return true;
 }
 
+void MarkMissingVideo(BuildContext& context, CEngineClipInfo& record, const Text& path,
+                      std::int32_t userDataType) {
+    if (MarkMissingMedia(context, record, path)) {
+        record.Object()->SetInt32(ClipAttr_OriginalUserDataType, userDataType);
+    }
+}
+
 void ExportEffects(BuildContext& context, const ORVI_CLIP_EX& clip, CEngineClipInfo& record,
                    UnknownEffects unknown, const ORVI_EFFECT_EX* except) {
     // The host hears of the last effect first.

@@ -24,6 +24,10 @@ std::uint32_t LibraryIdOf(const ORVI_CLIP_EX& clip);
 
 /// Tells the host, through the clip, which medium is missing. False when there is no need or no object.
 bool MarkMissingMedia(BuildContext& context, CEngineClipInfo& record, const Text& path);
+/// The same for the black clip in the place of a video or a photo, which also keeps the clip's own user-data
+/// type.
+void MarkMissingVideo(BuildContext& context, CEngineClipInfo& record, const Text& path,
+                      std::int32_t userDataType);
 
 enum class UnknownEffects {
     Report,

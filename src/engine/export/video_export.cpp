@@ -45,9 +45,7 @@ void FillFileClip(BuildContext& context, const ORVI_CLIP_Video& clip, const ORVI
 void FillStandIn(BuildContext& context, const ORVI_CLIP_Video& clip, const Text& path,
                  CEngineClipInfo& record) {
     SetColorClip(record, context.Library().FindColorObject(LibraryIdOf(clip)), clip.m_szName);
-    if (MarkMissingMedia(context, record, path)) {
-        record.Object()->SetInt32(ClipAttr_OriginalUserDataType, clip.m_nUserDataType);
-    }
+    MarkMissingVideo(context, record, path, clip.m_nUserDataType);
 }
 
 bool IsShownUpright(SiblingModules& modules, const ENGINE_CLIP_INFO& info) {
@@ -107,7 +105,8 @@ void FillFromSource(BuildContext& context, const ORVI_CLIP_Video& clip, const OR
     if (!clip.m_extraData.empty()) {
         ApplyExtraData(context, clip, source, record, userData);
     }
-    if (!namesNoFile && IsFakeImagePath(source.m_szPath)) {
+    // Also when its file is not found, or there is no folder to find it in.
+    if (IsFakeImagePath(source.m_szPath)) {
         MarkFakeImage(userData, context.media.state.project.m_info.projectId);
     }
 }

@@ -4,12 +4,14 @@
 #include "base/format.h"
 #include "engine/clip_record.h"
 #include "engine/effects/plug_in_params.h"
+#include "engine/export/export_steps.h"
 #include "engine/media_fill.h"
 #include "engine/user_data/defaults.h"
 #include "legacy/binary/effect_names.h"
 #include "legacy/binary/storyboard_clips.h"
 #include "platform/code_page.h"
 #include "platform/path.h"
+#include "project/media_path.h"
 
 namespace orvi {
 namespace {
@@ -49,11 +51,17 @@ void TrimLegacyVideoToMedia(VideoClipPart& video, const LegacySceneRecord& scene
     }
 }
 
-void SetSceneFile(MediaContext& context, const LegacySceneRecord& scene, CEngineClipInfo& record) {
+void SetSceneFile(BuildContext& build, const LegacySceneRecord& scene, CEngineClipInfo& record) {
+    MediaContext& context = build.media;
     VideoClipPart& video = record.Info().video;
     const LegacyMedium medium = CheckLegacyMediaPath(context, scene.m_szPath);
     if (medium.path.empty()) {
         video.pwszFileName = record.Arena().CopyText(kBlackColorName);
+        // Nobody is asked about a medium that names no file, so the black scene tells the host what was stored.
+        if (NamesNoFile(context.folders.fakeImages, scene.m_szPath)) {
+            MarkMissingVideo(build, record, scene.m_szPath.str(),
+                             static_cast<std::int32_t>(EngineUserDataType::Video));
+        }
         return;
     }
 
@@ -79,7 +87,7 @@ void PushLegacySceneVideo(StoryboardBuild& build, const LegacySceneRecord& scene
         info.video.dwColor = scene.m_dwColor;
         info.video.pwszFileName = record.Arena().CopyText(ColorFileName(scene.m_dwColor));
     } else if (!scene.m_szPath.empty()) {
-        SetSceneFile(build.context.media, scene, record);
+        SetSceneFile(build.context, scene, record);
     }
 
     VideoUserData& userData = InitVideoUserData(record, EngineUserDataType::Video);

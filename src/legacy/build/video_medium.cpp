@@ -1,5 +1,6 @@
 #include "legacy/build/video_medium.h"
 
+#include "engine/export/export_steps.h"
 #include "engine/media_fill.h"
 #include "engine/media_probe.h"
 #include "legacy/build/clip_medium.h"
@@ -15,6 +16,15 @@ void SettleMissingMedium(OldBuild& build, ORVI_MEDIA_SOURCE& source) {
         build.Media().relinker.SkipsMissing() || NamesNoFile(build.Media().folders.fakeImages, source.m_szPath);
     if (isSkipped || (!source.m_bProbed && !AskForMedium(build, source))) {
         GiveUpMedium(source);
+    }
+}
+
+/// Nobody is asked about a medium that names no file, so the clip in its place tells the host what was stored.
+void MarkIfNamingNoFile(OldBuild& build, VideoRecord& video) {
+    const std::optional<TextView> stored = build.context.Library().GetMediaPathById(video.clip.m_nIdRef);
+    if (stored && NamesNoFile(build.Media().folders.fakeImages, *stored)) {
+        MarkMissingVideo(build.context, video.record, Text(*stored),
+                         static_cast<std::int32_t>(video.userData.dwType));
     }
 }
 
@@ -57,6 +67,7 @@ VideoMedium VideoRecord::SetMedium(OldBuild& build) {
         return VideoMedium::AsStored;
     }
     if (source->m_szPath.empty()) {
+        MarkIfNamingNoFile(build, *this);
         userData.dwType = EngineUserDataType::Color;
         return VideoMedium::Missing;
     }

@@ -11,6 +11,7 @@
 #include "media/scripts/slide_show_media.h"
 #include "media/scripts/template_media.h"
 #include "platform/path.h"
+#include "project/media_path.h"
 
 namespace orvi {
 namespace {
@@ -72,7 +73,8 @@ void UpgradeTemplateObject(MediaContext& context, std::uint32_t id) {
 void UpgradeTemplateClip(MediaContext& context, ORVI_CLIP& clip) {
     for (ORVI_CLIP_EXTRA_DATA& block : clip.m_extraData) {
         for (ORVI_PARAM& param : block.m_params) {
-            if (NamesFile(param)) {
+            // A path that names no file is kept as stored, as nothing can be done with it.
+            if (NamesFile(param) && !NamesNoFile(context.folders.fakeImages, param.m_szValue)) {
                 param.m_szValue = NewPathOf(context, HostCallback_RelinkMediaFile, param.m_szValue);
             }
         }

@@ -61,7 +61,8 @@ ImageCorrections ReadCorrections(Params& params, const CorrectionParams& names) 
 
 /// A package gets no copies: they are made where it is unpacked.
 bool TakesPreparedCopy(const MediaContext& context, const ORVI_MEDIA_SOURCE& source) {
-    return !context.IsPacked() && source.Is(MediaKind_Image) && !NamesNoFile(source.m_szPath);
+    return !context.IsPacked() && source.Is(MediaKind_Image) &&
+           !NamesNoFile(context.folders.fakeImages, source.m_szPath);
 }
 
 /// The file that a picture in picture plays from now on.
@@ -82,9 +83,10 @@ Text PreparePiPImage(MediaContext& context, Params& params, TextView image, Text
 }
 
 /// The clip of a medium that names no file keeps the original file that it stores, as nothing was made from it.
-void SetOriginalFile(Params& params, TextView name, const ORVI_MEDIA_SOURCE& source, Text newPath) {
+void SetOriginalFile(const MediaContext& context, Params& params, TextView name,
+                     const ORVI_MEDIA_SOURCE& source, Text newPath) {
     ORVI_PARAM* original = FindLastParam(params, name);
-    if (original != nullptr && !NamesNoFile(source.m_szPath)) {
+    if (original != nullptr && !NamesNoFile(context.folders.fakeImages, source.m_szPath)) {
         original->m_szValue = std::move(newPath);
     }
 }
@@ -92,7 +94,7 @@ void SetOriginalFile(Params& params, TextView name, const ORVI_MEDIA_SOURCE& sou
 }  // namespace
 
 Text NewPathOf(MediaContext& context, HostCallbackCode code, TextView path) {
-    if (NamesNoFile(path)) {
+    if (NamesNoFile(context.folders.fakeImages, path)) {
         return {};
     }
     return context.IsPacked() ? RelinkMedium(context.relinker, code, path).value_or(Text())
@@ -114,7 +116,7 @@ void UpgradeVideoClip(MediaContext& context, ORVI_CLIP& clip) {
         newPath = MakeCleanCopy(context, source->m_szPath, ReadCorrections(params, kVideoCorrections))
                       .value_or(newPath);
     }
-    SetOriginalFile(params, kOriginalFileParam, *source, std::move(newPath));
+    SetOriginalFile(context, params, kOriginalFileParam, *source, std::move(newPath));
 }
 
 void UpgradePiPClip(MediaContext& context, ORVI_CLIP& clip) {
@@ -134,7 +136,7 @@ void UpgradePiPClip(MediaContext& context, ORVI_CLIP& clip) {
     if (TakesPreparedCopy(context, *source)) {
         newPath = PreparePiPImage(context, params, source->m_szPath, std::move(newPath));
     }
-    SetOriginalFile(params, kPiPOriginalFileParam, *source, std::move(newPath));
+    SetOriginalFile(context, params, kPiPOriginalFileParam, *source, std::move(newPath));
 }
 
 }  // namespace orvi

@@ -11,10 +11,10 @@ namespace orvi {
 namespace {
 
 template <class Object>
-void HandOverFiles(Relinker& relinker, const ORVI_LIBRARY_SLOT<Object>& slot) {
+void HandOverFiles(MediaContext& context, const ORVI_LIBRARY_SLOT<Object>& slot) {
     for (const Object& object : slot) {
-        if (!NamesNoFile(object.m_szPath)) {
-            relinker.HandOver(object.m_szPath);
+        if (!NamesNoFile(context.folders.fakeImages, object.m_szPath)) {
+            context.relinker.HandOver(object.m_szPath);
         }
     }
 }
@@ -51,9 +51,9 @@ void HandOverLibraryFiles(MediaContext& context) {
     std::uint32_t wanted = 0;
     context.host.CallHost(HostCallback_CollectAllFiles, &wanted);
     if (wanted != 0) {
-        HandOverFiles(context.relinker, context.Library().m_videos);
-        HandOverFiles(context.relinker, context.Library().m_audios);
-        HandOverFiles(context.relinker, context.Library().m_images);
+        HandOverFiles(context, context.Library().m_videos);
+        HandOverFiles(context, context.Library().m_audios);
+        HandOverFiles(context, context.Library().m_images);
     }
 }
 

@@ -140,8 +140,8 @@ void ReadXml(XmlNode element, CORVISubFolderObject& subFolder) {
 }
 
 void WriteFile(XmlWriter& writer, AttributeTable<File> attributes, File file, bool withoutFolder) {
-    // A path that names no file keeps its text, so that the package names no file in its place.
-    if (withoutFolder && !NamesNoFile(file.m_szPath)) {
+    // An empty path and a fake-image URI keep their text, so that the package names no file in their place.
+    if (withoutFolder && !file.m_szPath.empty() && !HasFakeImagePrefix(file.m_szPath)) {
         file.m_szPath = Text(FileNameOf(file.m_szPath));
     }
     WriteAttributes(writer, attributes, file);
@@ -162,7 +162,7 @@ void WriteXml(XmlWriter& writer, const CORVIAudioObject& audio, bool packed) {
 }
 
 void WriteXml(XmlWriter& writer, const CORVIImageObject& image, bool packed) {
-    WriteFile(writer, kImageAttributes, image, packed && !HasFakeImagePrefix(image.m_szPath));
+    WriteFile(writer, kImageAttributes, image, packed);
 }
 
 void WriteXml(XmlWriter& writer, const CORVIColorObject& color, bool /*packed*/) {

@@ -102,6 +102,7 @@ TEST_F(VideoExport, MissingOrRefusedMediumLeavesAMarkedBlackClip) {
     const Text uri = u"ORVI://FakeImage//ok.png";
     host.sandbox.Write("ok.png");
     const CurrentFolderScope inSandbox(host.sandbox.Path());
+    project.information = R"( PROJECTID="{0000000a-000b-000c-0102-030405060708}")";
     project.library += VideoObjectXml(5, gone) + VideoObjectXml(6, u"") + ImageObjectXml(7, refusedUri) +
                        ImageObjectXml(8, uri);
     const std::tuple<int, std::uint32_t, Text, std::size_t> cases[] = {
@@ -119,6 +120,9 @@ TEST_F(VideoExport, MissingOrRefusedMediumLeavesAMarkedBlackClip) {
         EXPECT_EQ(ClipAt(0).Item<std::int32_t>(ClipAttr_MissingMedia), 1);
         EXPECT_EQ(ClipAt(0).Item<Text>(ClipAttr_MissingMediaPath), path);
         EXPECT_EQ(ClipAt(0).Item<std::int32_t>(ClipAttr_OriginalUserDataType), 15);
+        // A URI of the folder's form names its project, whether or not its file is found.
+        EXPECT_EQ(ReadField(UserData().szQyTemplateId),
+                  medium == 8 ? u"0000000A-000B-000C-0102-030405060708" : u"");
     }
 }
 

@@ -163,6 +163,8 @@ TEST_F(BinaryMissingMedia, AFakeImageUriThatNamesNoFileIsNotLookedForInTheCurren
 
         ASSERT_EQ(Load(SceneChunk(uri, 0, kSecond) + AudioChunk{uri, 0, kSecond, 0, kSecond}.AsClip()), S_OK);
         EXPECT_THAT(ClipsOn(kMainVideo), ElementsAre(Placed{"0,0,0", 0, 1}));
+        EXPECT_EQ(host.engine.ClipAt(kMainVideo, 0).Item<Text>(ClipAttr_MissingMediaPath), uri);
+        EXPECT_EQ(host.engine.ClipAt(kMainVideo, 0).Item<std::int32_t>(ClipAttr_MissingMedia), 1);
         EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"", 0, 1, 0, 1}));
         EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), testing::Each(""));
         EXPECT_THAT(host.TextsOf(HostCallback_MediaMissing), IsEmpty());

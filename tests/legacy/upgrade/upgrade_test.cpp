@@ -126,22 +126,34 @@ TEST_F(Upgrade, APackageGetsEveryFileButPairedSound) {
 TEST_F(Upgrade, AMediumThatNamesNoFileKeepsTheStoredFileAndIsNeitherHandedOverNorCopied) {
     host.sandbox.Write("work/keep");
     host->SetSlideShowPath(host.sandbox.Path("work").c_str());
+    // No fake-image folder is set, so the last URI names no file either, though taken as a path relative to the
+    // current folder it would name a photo.
+    ASSERT_TRUE(MakeFolderWithParents(host.sandbox.Path("ORVI:/FakeImage")));
+    ASSERT_EQ(SaveBitmapAsJpeg(Quarters({16, 16}), host.sandbox.Path("ORVI:/FakeImage/photo.jpg")), S_OK);
+    const CurrentFolderScope inSandbox(host.sandbox.Path());
     const std::string file = ParamXml(kVideoFile, "stale") + ParamXml("VIDEO_USER_DATA_AUTOFIX_FLAG", "2");
     const std::string overlay = ParamXml(kPiPFile, "stale") + ParamXml("PINP_USER_DATA_AUTOFIX_FLAG", "2");
+    const std::string slides = ParamXml(kEntryFile, "ORVI://FakeImage//photo.jpg");
     const ProjectXml project{
         .version = "0700",
-        .library = ImageObjectXml(0, u"ORVI://FakeImage//../../photo.jpg") + VideoObjectXml(1, u""),
-        .tracks = OldGroupsXml(MainVideoXml(0, ClipWith(0, file), ClipWith(1, file)) +
-                               OldTrackXml("PIP", 1, ClipWith(0, overlay) + ClipWith(1, overlay)))};
+        .library = ImageObjectXml(0, u"ORVI://FakeImage//../../photo.jpg") + VideoObjectXml(1, u"") +
+                   ImageObjectXml(2, u"ORVI://FakeImage//photo.jpg") + TemplateObjectXml(3, u""),
+        .tracks = OldGroupsXml(
+            MainVideoXml(0, ClipWith(0, file) + ClipWith(2, file) + ClipWith(3, slides), ClipWith(1, file)) +
+            OldTrackXml("PIP", 1, ClipWith(0, overlay) + ClipWith(1, overlay) + ClipWith(2, overlay)))};
 
     for (const bool pack : {true, false}) {
         SCOPED_TRACE(pack);
         host.reports = {};
+        standin::Calls().Record();
         const TextResult converted = host.Convert(project, pack);
-        EXPECT_THAT(ValuesOf(converted, kVideoFile), ElementsAre("stale", "stale"));
-        EXPECT_THAT(ValuesOf(converted, kPiPFile), ElementsAre("stale", "stale"));
+        EXPECT_THAT(ValuesOf(converted, kVideoFile), ElementsAre("stale", "stale", "stale"));
+        EXPECT_THAT(ValuesOf(converted, kPiPFile), ElementsAre("stale", "stale", "stale"));
+        EXPECT_THAT(ValuesOf(converted, kEntryFile), ElementsAre("ORVI://FakeImage//photo.jpg"));
         EXPECT_THAT(host.TextsOf(HostCallback_RelinkFile), IsEmpty());
+        EXPECT_THAT(host.TextsOf(HostCallback_RelinkMediaFile), IsEmpty());
         EXPECT_EQ(ListFolder(host.sandbox.Path("work")).size(), 1U);
+        EXPECT_THAT(standin::Calls().Lines({"MediaInfo.Open"}), IsEmpty());
     }
 }
 
