@@ -426,6 +426,30 @@ TEST_F(OrviHost, NamesMediaOfOldAndBinaryProjectsThatNameNoFileAndSavesNothing) 
     EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
 }
 
+TEST_F(OrviHost, NamesSoundOfOldProjectsThatNameNoFileAndSavesNothing) {
+    sandbox.Write("saved.xml", "the old file");
+    const std::string voice = OldClipXml(0, 0, kSecond) + OldClipXml(1, kSecond, 2 * kSecond);
+    const std::string music = OldClipXml(1, 2 * kSecond, 3 * kSecond) + OldClipXml(0, 3 * kSecond, 4 * kSecond);
+    // A voice and a music track of a project that registers its tracks, and of the fixed layout.
+    const std::pair<const char*, std::string> cases[] = {
+        {"0700", OldGroupsXml(MainVideoXml(0), MainAudioXml(1) + OldTrackXml("AUDIO", 2, voice) +
+                                                   OldTrackXml("AUDIO", 3, music))},
+        {"0500", OldGroupsXml({}, OldTrackXml("AUDIO", 5, voice) + OldTrackXml("AUDIO", 6, music))},
+    };
+    for (const auto& [version, tracks] : cases) {
+        SCOPED_TRACE(version);
+        sandbox.Write("old.xml", ProjectXml{.version = version,
+                                            .library = AudioObjectXml(0, u"") +
+                                                       AudioObjectXml(1, u"ORVI://FakeImage//..\\x.wav"),
+                                            .tracks = tracks}
+                                     .ToString());
+        EXPECT_THAT(Failure("resave old.xml saved.xml"),
+                    AllOf(HasSubstr("ORVI://FakeImage//..\\x.wav"), HasSubstr("a medium without a path"),
+                          HasSubstr(", 00:00:00)"), HasSubstr(", 00:00:03)")));
+    }
+    EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
+}
+
 TEST_F(OrviHost, DoesNotMissColoursOrSilence) {
     sandbox.Write("in.xml", ProjectXml{.library = ColorObjectXml(0, 0xFF) + AudioObjectXml(1, u"AUDIO_DUMMY"),
                                        .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond)) +

@@ -1,7 +1,7 @@
 #include <string>
 #include <utility>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "orvi/engine/user_data.h"
 #include "support/old_project_xml.h"
@@ -11,6 +11,7 @@ namespace orvi::test {
 namespace {
 
 using standin::Calls;
+using testing::IsEmpty;
 using Keys = std::vector<standin::VolumeKey>;
 using Range = std::pair<Time, Time>;
 using Ranges = std::vector<Range>;
@@ -380,6 +381,7 @@ TEST_F(OldAudioTest, MusicWhoseFileTheHostSkipsIsSavedWithItsOwnRange) {
         ASSERT_EQ(host.LoadText(Project({.music = clip}, "0600")), S_OK);
         EXPECT_EQ(FileOf(host.engine.ClipAt(kMusic, 0)), u"");
         EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 0)), Range(2 * s, 7 * s));
+        EXPECT_THAT(host.engine.ClipAt(kMusic, 0).items, IsEmpty()) << "the host knows of a file it skipped";
 
         const SavedXml saved = host.Save();
         EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK[2]/CLIP/@MEDIASTART"), "20000000");
@@ -401,6 +403,9 @@ TEST_F(OldAudioTest, EveryClipOfASoundSkippedWithAllOthersKeepsItsRange) {
         SCOPED_TRACE(track);
         ASSERT_EQ(host.LoadText(project), S_OK);
         EXPECT_EQ(MediaRangesWithoutFile(track), (Ranges{{2 * s, 7 * s}, {s, 4 * s}}));
+        for (const standin::Clip& clip : host.engine.TrackAt(track).clips) {
+            EXPECT_THAT(clip.items, IsEmpty());
+        }
     }
 }
 
@@ -434,6 +439,7 @@ TEST_F(OldAudioTest, OtherSoundsWithoutTheirFileAreSavedWithTheirOwnRange) {
         const standin::Clip& clip = host.engine.ClipAt(static_cast<std::size_t>(test.track), 0);
         EXPECT_EQ(FileOf(clip), u"");
         EXPECT_EQ(MediaRange(clip), test.range);
+        EXPECT_THAT(clip.items, IsEmpty());
 
         const SavedXml saved = host.Save();
         const std::string place = "TITLE/TIMELINE/TRACK[" + std::to_string(test.track) + "]/CLIP[0]/";
@@ -456,35 +462,56 @@ TEST_F(OldAudioTest, SoundOfAMediumThatNamesNoFileKeepsItsRangeAndIsNotAskedFor)
                OldClipXml(object, 5 * s, 8 * s, MediaRangeXml(1 * s, 4 * s));
     };
     const std::string oneClip = OldClipXml(kNoFilm, 0, 5 * s, MediaRangeXml(2 * s, 7 * s));
+    const Text refused = u"ORVI://FakeImage//../../x.mp3";
     const struct {
         const char* what;
         ProjectXml project;
         int track;
         Ranges ranges;
+        Text stored;
     } cases[] = {
         {"music of an empty path",
          Project({.music = twoClips(kNoFile)}, "0600"),
          kMusic,
-         {{2 * s, 7 * s}, {s, 4 * s}}},
+         {{2 * s, 7 * s}, {s, 4 * s}},
+         u""},
         {"music of a refused URI",
          Project({.music = twoClips(kRefused)}),
          kMusic,
-         {{2 * s, 7 * s}, {s, 4 * s}}},
+         {{2 * s, 7 * s}, {s, 4 * s}},
+         refused},
         {"music of a URI without a folder",
          Project({.music = twoClips(kWithoutFolder)}),
          kMusic,
-         {{2 * s, 7 * s}, {s, 4 * s}}},
-        {"audio 1 of the fixed layout", FixedProject(twoClips(kNoFile)), 6, {{2 * s, 7 * s}, {s, 4 * s}}},
+         {{2 * s, 7 * s}, {s, 4 * s}},
+         u"ORVI://FakeImage//x.mp3"},
+        {"audio 1 of the fixed layout", FixedProject(twoClips(kNoFile)), 6, {{2 * s, 7 * s}, {s, 4 * s}}, u""},
+        {"audio 1 of the fixed layout, of a refused URI",
+         FixedProject(twoClips(kRefused)),
+         6,
+         {{2 * s, 7 * s}, {s, 4 * s}},
+         refused},
+        {"audio 2 of the fixed layout",
+         FixedProject({}, twoClips(kRefused)),
+         7,
+         {{2 * s, 7 * s}, {s, 4 * s}},
+         refused},
         {"main audio of a film of an empty path",
          Project({.video = oneClip, .audioA = oneClip}),
          kMainAudio,
-         {{2 * s, 7 * s}}},
+         {{2 * s, 7 * s}},
+         u""},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         ASSERT_EQ(host.LoadText(test.project), S_OK);
         EXPECT_EQ(host.Count(HostCallback_LocateFile), 0U);
         EXPECT_EQ(MediaRangesWithoutFile(static_cast<std::size_t>(test.track)), test.ranges);
+        // The host learns of it as of any missing medium.
+        for (const standin::Clip& clip : host.engine.TrackAt(static_cast<std::size_t>(test.track)).clips) {
+            EXPECT_EQ(clip.Item<std::int32_t>(ClipAttr_MissingMedia), 1);
+            EXPECT_EQ(clip.Item<Text>(ClipAttr_MissingMediaPath), test.stored);
+        }
     }
 }
 
@@ -529,6 +556,7 @@ TEST_F(OldAudioTest, FixedAudio1KeepsItsFirstKeyAndAClipWhoseFileIsLost) {
     EXPECT_EQ(host.engine.ClipAt(6, 0).volumeKeys, (Keys{{s, 0}, {8 * s, 1}}));
     EXPECT_EQ(FileOf(host.engine.ClipAt(6, 1)), u"");
     EXPECT_EQ(AliasOf(host.engine.ClipAt(6, 1)), u"gone");
+    EXPECT_THAT(host.engine.ClipAt(6, 1).items, IsEmpty());
     EXPECT_EQ(host.engine.ClipAt(7, 0).volumeKeys, (Keys{{0, 0}, {8 * s, 1}}));
 }
 

@@ -2,10 +2,12 @@
 #include <algorithm>
 
 #include "engine/clip_record.h"
+#include "engine/export/export_steps.h"
 #include "engine/media_probe.h"
 #include "engine/user_data/defaults.h"
 #include "legacy/binary/storyboard_clips.h"
 #include "platform/path.h"
+#include "project/media_path.h"
 
 namespace orvi {
 namespace {
@@ -137,6 +139,10 @@ void PushLegacyAudioClip(StoryboardBuild& build, const LegacyAudioRecord& audio)
         TrimLegacyAudioToMedia(info.audio, *medium.relinkedDuration);
     } else if (!medium.givenUp) {
         AnnounceMedium(build.context.media, medium.path);
+    }
+    if (NamesNoFile(build.context.media.folders.fakeImages, audio.m_szPath)) {
+        // Nobody is asked about it, so the sound tells the host what was stored.
+        MarkMissingMedia(build.context, record, audio.m_szPath.str());
     }
 
     WriteField(InitAudioUserData(record, EngineUserDataType::Audio).szAlias, FileNameOf(medium.path));

@@ -1,5 +1,6 @@
 #include "legacy/build/audio_medium.h"
 
+#include "engine/export/export_steps.h"
 #include "engine/media_fill.h"
 #include "legacy/build/clip_medium.h"
 #include "legacy/track_slots.h"
@@ -56,9 +57,11 @@ MediumOutcome LeaveOut(const OldBuild& build) {
 }
 
 /// A medium that names no file leaves nothing to ask about: the clip keeps its part of the file that is gone.
-MediumOutcome BuildWithoutFile(const ORVI_CLIP& clip, CEngineClipInfo& record, AudioUserData& userData) {
+MediumOutcome BuildWithoutFile(OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& record,
+                               AudioUserData& userData) {
     SetStoredAudioRange(clip, record);
     WriteField(userData.szAlias, clip.m_szName);
+    MarkIfNamingNoFile(build, clip, record);
     return MediumOutcome::Build;
 }
 
@@ -87,6 +90,12 @@ void SetStoredAudioRange(const ORVI_CLIP& clip, CEngineClipInfo& record) {
     record.Info().audio.cnsOutPoint = clip.m_cnsMediaStop;
 }
 
+void MarkIfNamingNoFile(const OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& record) {
+    if (const std::optional<Text> stored = StoredPathNamingNoFile(build, clip)) {
+        MarkMissingMedia(build.context, record, *stored);
+    }
+}
+
 MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipPlace& place,
                              CEngineClipInfo& record, AudioUserData& userData) {
     ORVI_MEDIA_SOURCE* source = FindMediaSource(build, clip);
@@ -94,7 +103,7 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
         return MediumOutcome::SkipClip;
     }
     if (NamesNoFile(build.Media().folders.fakeImages, source->m_szPath)) {
-        return BuildWithoutFile(clip, record, userData);
+        return BuildWithoutFile(build, clip, record, userData);
     }
     if (source->IsPresent()) {
         const MediumOutcome outcome = SetPresentMedium(build, clip, *source, record, userData);
@@ -109,7 +118,7 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
     if (!source->m_bProbed && !AskForMusic(build, *source)) {
         // A file that the host skips leaves the clip without one; a question it declines, without the clip.
         return NamesNoFile(build.Media().folders.fakeImages, source->m_szPath)
-                   ? BuildWithoutFile(clip, record, userData)
+                   ? BuildWithoutFile(build, clip, record, userData)
                    : MediumOutcome::SkipClip;
     }
     SetAudioSourceRange(clip, *source, record);
@@ -127,14 +136,14 @@ MediumOutcome SetLegacyAudioMedium(OldBuild& build, const ORVI_CLIP& clip, CEngi
     // is missing, and the host may have skipped every missing file.
     const bool namesNoFile = NamesNoFile(build.Media().folders.fakeImages, source->m_szPath);
     if (source->IsPresent()) {
-        return namesNoFile ? BuildWithoutFile(clip, record, userData)
+        return namesNoFile ? BuildWithoutFile(build, clip, record, userData)
                            : SetPresentMedium(build, clip, *source, record, userData);
     }
     if (!build.Media().relinker.TakesQuestions()) {
         return LeaveOut(build);
     }
     if (namesNoFile) {
-        return BuildWithoutFile(clip, record, userData);
+        return BuildWithoutFile(build, clip, record, userData);
     }
     if (!source->m_bProbed) {
         if (AskForMedium(build, *source) && !source->m_szPath.empty()) {
@@ -144,7 +153,7 @@ MediumOutcome SetLegacyAudioMedium(OldBuild& build, const ORVI_CLIP& clip, CEngi
         }
         GiveUpMedium(*source);
     }
-    return BuildWithoutFile(clip, record, userData);
+    return BuildWithoutFile(build, clip, record, userData);
 }
 
 }  // namespace orvi

@@ -27,6 +27,9 @@ ClipPlace TrackBefore(const ClipPlace& place);
 /// Also what a sound without its file plays, so that a save gives that part of the file back.
 void SetStoredAudioRange(const ORVI_CLIP& clip, CEngineClipInfo& record);
 
+/// Tells the host, through the sound, of a medium that names no file, as of any missing one.
+void MarkIfNamingNoFile(const OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& record);
+
 enum class MediumOutcome {
     Build,  ///< the clip goes in, though perhaps without a file
     SkipClip,

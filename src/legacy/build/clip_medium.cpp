@@ -3,6 +3,7 @@
 #include "engine/clip_record.h"
 #include "engine/clip_speed.h"
 #include "media/media_probe.h"
+#include "project/media_path.h"
 
 namespace orvi {
 namespace {
@@ -36,6 +37,14 @@ bool AskForMedium(OldBuild& build, ORVI_MEDIA_SOURCE& source) {
 void GiveUpMedium(ORVI_MEDIA_SOURCE& source) {
     source.m_szPath.clear();
     source.m_bLocated = source.m_bExists = true;
+}
+
+std::optional<Text> StoredPathNamingNoFile(const OldBuild& build, const ORVI_CLIP& clip) {
+    const std::optional<TextView> stored = build.context.Library().GetMediaPathById(clip.m_nIdRef);
+    if (!stored || !NamesNoFile(build.Media().folders.fakeImages, *stored)) {
+        return std::nullopt;
+    }
+    return Text(*stored);
 }
 
 void SetAudioSourceRange(const ORVI_CLIP& clip, const ORVI_MEDIA_SOURCE& source, CEngineClipInfo& record) {

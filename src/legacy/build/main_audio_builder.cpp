@@ -31,6 +31,7 @@ void SetMedium(OldBuild& build, const MainClip& main, const ORVI_MEDIA_SOURCE& s
                AudioUserData& userData) {
     if (source.m_szPath.empty() || !(source.m_bProbed || source.m_bLocated)) {
         SetStoredAudioRange(main.clip, record);
+        MarkIfNamingNoFile(build, main.clip, record);
         return;
     }
     if (source.m_bLocated) {

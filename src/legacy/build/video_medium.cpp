@@ -19,11 +19,9 @@ void SettleMissingMedium(OldBuild& build, ORVI_MEDIA_SOURCE& source) {
     }
 }
 
-/// Nobody is asked about a medium that names no file, so the clip in its place tells the host what was stored.
 void MarkIfNamingNoFile(OldBuild& build, VideoRecord& video) {
-    const std::optional<TextView> stored = build.context.Library().GetMediaPathById(video.clip.m_nIdRef);
-    if (stored && NamesNoFile(build.Media().folders.fakeImages, *stored)) {
-        MarkMissingVideo(build.context, video.record, Text(*stored),
+    if (const std::optional<Text> stored = StoredPathNamingNoFile(build, video.clip)) {
+        MarkMissingVideo(build.context, video.record, *stored,
                          static_cast<std::int32_t>(video.userData.dwType));
     }
 }

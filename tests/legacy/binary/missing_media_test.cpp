@@ -126,6 +126,10 @@ TEST_F(BinaryMissingMedia, AStandaloneSoundWithoutAPathKeepsItsPlaceUntilAllIsSk
         ASSERT_EQ(Load(project), S_OK);
         EXPECT_EQ(ClipsOn(kStandaloneAudio), clips) << action;
     }
+    // The host learns of the sound without a path as of any missing medium, and of no other.
+    EXPECT_EQ(host.engine.ClipAt(kStandaloneAudio, 1).Item<Text>(ClipAttr_MissingMediaPath), u"");
+    EXPECT_EQ(host.engine.ClipAt(kStandaloneAudio, 1).Item<std::int32_t>(ClipAttr_MissingMedia), 1);
+    EXPECT_THAT(host.engine.ClipAt(kStandaloneAudio, 0).items, IsEmpty());
 
     // The sound is probed and announced like any other.
     answers.clear();
@@ -143,6 +147,7 @@ TEST_F(BinaryMissingMedia, AStandaloneSoundWhoseFileTheHostSkipsKeepsItsPlaceUnt
     answers[u"/gone/b.wav"] = {Locate_Skip, {}};
     ASSERT_EQ(Load(project), S_OK);
     EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"", 2, 4, 1, 3}));
+    EXPECT_THAT(host.engine.ClipAt(kStandaloneAudio, 0).items, IsEmpty());
     EXPECT_EQ(host.Count(HostCallback_LocateFile), 0U) << "nothing to ask about a skipped file";
 
     answers[u"/gone/b.wav"] = {Locate_SkipAll, {}};
@@ -166,6 +171,8 @@ TEST_F(BinaryMissingMedia, AFakeImageUriThatNamesNoFileIsNotLookedForInTheCurren
         EXPECT_EQ(host.engine.ClipAt(kMainVideo, 0).Item<Text>(ClipAttr_MissingMediaPath), uri);
         EXPECT_EQ(host.engine.ClipAt(kMainVideo, 0).Item<std::int32_t>(ClipAttr_MissingMedia), 1);
         EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"", 0, 1, 0, 1}));
+        EXPECT_EQ(host.engine.ClipAt(kStandaloneAudio, 0).Item<Text>(ClipAttr_MissingMediaPath), uri);
+        EXPECT_EQ(host.engine.ClipAt(kStandaloneAudio, 0).Item<std::int32_t>(ClipAttr_MissingMedia), 1);
         EXPECT_THAT(host.TextsOf(HostCallback_LocateFile), testing::Each(""));
         EXPECT_THAT(host.TextsOf(HostCallback_MediaMissing), IsEmpty());
         EXPECT_THAT(standin::Calls().Lines({"MediaInfo.Open"}),
