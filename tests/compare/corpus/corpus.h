@@ -1,6 +1,7 @@
 // The projects of the before-and-after harness. Each lies in a folder of its own, beside the same media:
 //
 //     media/film.mp4 beach.mp4 Orvi.mp4 song.mp3 voice.wav photo.png film.db stills/sky.jpg
+//     media/photos.zip, which alone holds harbour.jpg
 //     fake/blank.png
 //
 // The projects name them on drive D:, which the runner maps to the project's folder, as "D:\media\film.mp4";

@@ -91,7 +91,9 @@ std::string CollageClip(double start, double stop) {
 }
 
 std::string TitleClip(double start, double stop) {
-    const Bytes script = ScriptBytes({u"picture " + StoredMedium("photo.png"), u"data Welcome"});
+    // The listed photo is missing, and lies in the archive beside it.
+    const Bytes script = ScriptBytes({u"picture " + StoredMedium("photo.png"), u"data Welcome",
+                                      u"listed " + StoredMedium("harbour.jpg")});
     return Clip("TEMPLATE", kTitle, start, stop,
                 AttributeXml("USERDATATYPE", 21) +
                     AttributeXml("SCRIPTBUFFERSIZE", static_cast<std::int64_t>(script.size())) +
