@@ -39,6 +39,7 @@ std::vector<CorpusProject> AllProjects() {
     std::vector<CorpusProject> projects = orvi::compare::OldProjects();
     for (std::vector<CorpusProject> more : {orvi::compare::CurrentProjects(),
                                             {orvi::compare::BinaryCorpusProject()},
+                                            {orvi::compare::PackedCorpusProject()},
                                             orvi::compare::HostileProjects()}) {
         std::ranges::move(more, std::back_inserter(projects));
     }
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
         for (const CorpusProject& project : AllProjects()) {
             Write(root / project.name / project.file, project.content);
             WriteMedia(root / project.name);
+            for (const auto& [name, content] : project.files) {
+                Write(root / project.name / name, content);
+            }
             list += project.name + ' ' + project.file;
             for (const std::string_view scenario : project.scenarios) {
                 list.append(" ").append(scenario);

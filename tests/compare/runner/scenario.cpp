@@ -12,6 +12,7 @@
 #include "files.h"
 #include "host.h"
 #include "record.h"
+#include "standin/engine/media_table.h"
 
 namespace orvi::compare {
 namespace {
@@ -148,6 +149,13 @@ void Variable(const char* name, const fs::path& value) {
     setenv(name, value.c_str(), 1);
 }
 
+/// The stand-in engine knows a medium by its extension, which the files of the packed project that are named
+/// like the beginning of a fake-image URI lack.
+void DescribeMediaWithoutExtension() {
+    standin::Media().Describe(u"orvi", {});
+    standin::Media().Describe(u"ORVI:", standin::Medium::Image());
+}
+
 }  // namespace
 
 void PrepareEnvironment(const fs::path& work, const fs::path& home) {
@@ -175,6 +183,7 @@ void RunScenario(const Library& library, std::string_view name, const ScenarioPl
     const fs::path home = places.work / "home";
     fs::copy(places.corpusProject, home, fs::copy_options::recursive);
     PrepareEnvironment(places.work, home);
+    DescribeMediaWithoutExtension();
 
     Record record(places.record, places.work);
     record << "# " << places.corpusProject.filename().string() << ' ' << name << '\n';
