@@ -81,7 +81,8 @@ std::string FilmClip() {
 /// whose cell lies past the most that a layout takes, so that the engine refuses it. A source's ID is its cell.
 std::string CollageClip(double start, double stop) {
     const auto source = [&](int idRef, int cell) {
-        return ClipXml("VIDEO", idRef, 0, static_cast<Time>((stop - start) * kSecond), AttributeXml("ID", cell));
+        return ClipXml("VIDEO", idRef, 0, static_cast<Time>((stop - start) * kSecond),
+                       AttributeXml("ID", cell));
     };
     const std::string members =
         ParamXml("SourceCount", "4", "UNSIGNED_INT") +
@@ -92,8 +93,8 @@ std::string CollageClip(double start, double stop) {
 
 std::string TitleClip(double start, double stop) {
     // The listed photo is missing, and lies in the archive beside it.
-    const Bytes script = ScriptBytes({u"picture " + StoredMedium("photo.png"), u"data Welcome",
-                                      u"listed " + StoredMedium("harbour.jpg")});
+    const Bytes script = ScriptBytes(
+        {u"picture " + StoredMedium("photo.png"), u"data Welcome", u"listed " + StoredMedium("harbour.jpg")});
     return Clip("TEMPLATE", kTitle, start, stop,
                 AttributeXml("USERDATATYPE", 21) +
                     AttributeXml("SCRIPTBUFFERSIZE", static_cast<std::int64_t>(script.size())) +
@@ -155,7 +156,10 @@ CorpusProject Current(const std::string& version) {
 }  // namespace
 
 std::vector<CorpusProject> CurrentProjects() {
-    return {Current("0800"), Current("1200"), Current("1600")};
+    std::vector<CorpusProject> projects = {Current("0800"), Current("1200"), Current("1600")};
+    // One project shows what its fake images become when the host sets no folder for them.
+    projects.back().scenarios.emplace_back("no-fake-image-folder");
+    return projects;
 }
 
 }  // namespace orvi::compare

@@ -98,8 +98,8 @@ CorpusProject EmptySlideShowBlocks() {
                    {.library = Library(), .tracks = TrackXml(kVideoTrack, slideShow)});
 }
 
-/// Effects of 1,000 parameters, 1,000 keys on the first only: two, more keys than a load allowed for, and eight,
-/// whose tables a load builds whole only past its budget.
+/// Effects of 1,000 parameters, 1,000 keys on the first only: two, more keys than a load allowed for, and
+/// eight, whose tables a load builds whole only past its budget.
 std::vector<CorpusProject> WideEffects() {
     const std::string effect = Effect(KeyTableXml(1'000, 1'000));
     const auto project = [&](const std::string& name, std::size_t effects) {

@@ -22,8 +22,8 @@ void Write(const fs::path& path, std::string_view content) {
     }
 }
 
-/// The media that every project's folder has. Photos are real images, since a load prepares them. One lies only in
-/// the archive beside the others.
+/// The media that every project's folder has. Photos are real images, since a load prepares them. One lies only
+/// in the archive beside the others.
 void WriteMedia(const fs::path& folder) {
     for (const char* name : {"film.mp4", "beach.mp4", "Orvi.mp4", "song.mp3", "voice.wav", "film.db"}) {
         Write(folder / "media" / name, name);

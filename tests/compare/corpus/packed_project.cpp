@@ -1,5 +1,5 @@
-// A packed project whose media are files of the project's folder named "orvi" and "ORVI:", which only begin like
-// a fake-image URI.
+// A packed project whose media are files of the project's folder named "orvi" and "ORVI:", which only begin
+// like a fake-image URI.
 #include "corpus/corpus.h"
 #include "support/project_xml.h"
 #include "support/sandbox.h"

@@ -31,7 +31,9 @@ struct Context {
     fs::path home;
     fs::path project;
 
-    Places HostPlaces() const { return {home}; }
+    bool setsFakeImageFolder = true;
+
+    Places HostPlaces() const { return {home, setsFakeImageFolder}; }
     std::string ProjectText() const {
         std::ifstream file(project, std::ios::binary);
         std::ostringstream content;
@@ -76,6 +78,11 @@ void MoveMedia(const Context& context) {
         }
     }
     RemoveMedia(context);
+}
+
+/// The current folder, where a fake-image URI must not lead while there is no fake-image folder.
+void CopyFakeImagesHere(const Context& context) {
+    fs::copy(context.home / "fake", context.work);
 }
 
 // What the host does.
@@ -143,6 +150,12 @@ const Scenario kScenarios[] = {
      [](const Context& c) { ConvertIntoFolder(c, "FixUpProjectXml", &CORVIMgr::FixUpProjectXml); }},
     {"convert-to-folder", MoveMedia,
      [](const Context& c) { ConvertIntoFolder(c, "ConvertProjectXml", nullptr); }},
+    {"no-fake-image-folder", CopyFakeImagesHere,
+     [](const Context& c) {
+         Context without = c;
+         without.setsFakeImageFolder = false;
+         LoadAndSave(without, Answers::Friendly);
+     }},
 };
 
 void Variable(const char* name, const fs::path& value) {
