@@ -17,9 +17,8 @@
 //                       loaded
 // relocate, fix-up, convert-to-folder
 //                       the media moved to elsewhere/; that convert into it, then a load of its result
-// no-fake-image-folder  as present, but the host sets no fake-image folder, and what the fake-image folder
-// holds
-//                       lies in the current folder, $WORK, as well
+// no-fake-image-folder  as present, but the host sets no fake-image folder, and the fake images lie in the
+//                       current folder, $WORK, as well
 #pragma once
 
 #include <filesystem>
