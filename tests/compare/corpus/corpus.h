@@ -1,6 +1,7 @@
 // The projects of the before-and-after harness. Each lies in a folder of its own, beside the same media:
 //
 //     media/film.mp4 beach.mp4 Orvi.mp4 song.mp3 voice.wav photo.png film.db stills/sky.jpg
+//     media/photos.zip, which alone holds harbour.jpg
 //     fake/blank.png
 //
 // The projects name them on drive D:, which the runner maps to the project's folder, as "D:\media\film.mp4";
@@ -9,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -20,6 +22,8 @@ struct CorpusProject {
     std::string file;  ///< the project file's name in its folder
     std::string content;
     std::vector<std::string_view> scenarios;
+    /// Files of its folder beside the media: name, content.
+    std::vector<std::pair<std::string, std::string>> files = {};
 };
 
 /// What a project of each form goes through.
@@ -30,6 +34,7 @@ inline const std::vector<std::string_view> kBinaryScenarios = {"present", "missi
                                                                "missing-yes", "relinked"};
 inline const std::vector<std::string_view> kHostileScenarios = {"present"};
 inline const std::vector<std::string_view> kOldHostileScenarios = {"present", "convert-to-folder"};
+inline const std::vector<std::string_view> kPackedScenarios = {"present"};
 
 /// A file of the corpus's media as the projects store it: "D:\media\film.mp4" for "film.mp4".
 Text StoredMedium(std::string_view relative);
@@ -42,6 +47,8 @@ std::vector<CorpusProject> CurrentProjects();
 /// No VERSION, and "0200" to "0700".
 std::vector<CorpusProject> OldProjects();
 CorpusProject BinaryCorpusProject();
+/// A packed project of media whose names begin like a fake-image URI.
+CorpusProject PackedCorpusProject();
 /// Small forms of the inputs that cost memory by the file's claims.
 std::vector<CorpusProject> HostileProjects();
 

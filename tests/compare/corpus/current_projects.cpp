@@ -77,17 +77,24 @@ std::string FilmClip() {
                     Transition("Basic\\Fade", "POSTTRANSITION", 1, fade));
 }
 
-/// A collage of 16 cells, of which the first holds the beach.
+/// A collage of four cells, of which the first holds the beach and the third the sky, and a source of the film
+/// whose cell lies past the most that a layout takes, so that the engine refuses it. A source's ID is its cell.
 std::string CollageClip(double start, double stop) {
+    const auto source = [&](int idRef, int cell) {
+        return ClipXml("VIDEO", idRef, 0, static_cast<Time>((stop - start) * kSecond),
+                       AttributeXml("ID", cell));
+    };
     const std::string members =
-        ParamXml("SourceCount", "16", "UNSIGNED_INT") +
-        ElementXml("PARAMS", R"(NAME="Source")", Clip("VIDEO", kBeach, 0, stop - start));
+        ParamXml("SourceCount", "4", "UNSIGNED_INT") +
+        ElementXml("PARAMS", R"(NAME="Source")", source(kBeach, 0) + source(kSky, 2) + source(kFilm, 300));
     return Clip("VIDEO", kFilm, start, stop, {},
-                ElementXml("EXTEND_PROPERTY", R"(ID="3" NAME="VideoCollage")", members));
+                ElementXml("EXTEND_PROPERTY", R"(ID="4" NAME="VideoCollage")", members));
 }
 
 std::string TitleClip(double start, double stop) {
-    const Bytes script = ScriptBytes({u"picture " + StoredMedium("photo.png"), u"data Welcome"});
+    // The listed photo is missing, and lies in the archive beside it.
+    const Bytes script = ScriptBytes(
+        {u"picture " + StoredMedium("photo.png"), u"data Welcome", u"listed " + StoredMedium("harbour.jpg")});
     return Clip("TEMPLATE", kTitle, start, stop,
                 AttributeXml("USERDATATYPE", 21) +
                     AttributeXml("SCRIPTBUFFERSIZE", static_cast<std::int64_t>(script.size())) +
@@ -149,7 +156,10 @@ CorpusProject Current(const std::string& version) {
 }  // namespace
 
 std::vector<CorpusProject> CurrentProjects() {
-    return {Current("0800"), Current("1200"), Current("1600")};
+    std::vector<CorpusProject> projects = {Current("0800"), Current("1200"), Current("1600")};
+    // One project shows what its fake images become when the host sets no folder for them.
+    projects.back().scenarios.emplace_back("no-fake-image-folder");
+    return projects;
 }
 
 }  // namespace orvi::compare

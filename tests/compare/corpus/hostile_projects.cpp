@@ -98,11 +98,18 @@ CorpusProject EmptySlideShowBlocks() {
                    {.library = Library(), .tracks = TrackXml(kVideoTrack, slideShow)});
 }
 
-/// Two effects of 1,000 parameters, 1,000 keys on the first only: more keys than a load allowed for.
-CorpusProject WideEffects() {
+/// Effects of 1,000 parameters, 1,000 keys on the first only: two, more keys than a load allowed for, and
+/// eight, whose tables a load builds whole only past its budget.
+std::vector<CorpusProject> WideEffects() {
     const std::string effect = Effect(KeyTableXml(1'000, 1'000));
-    return Hostile("wide-effects",
-                   {.library = Library(), .tracks = TrackXml(kVideoTrack, FilmClips(1, effect + effect))});
+    const auto project = [&](const std::string& name, std::size_t effects) {
+        std::string effectsXml;
+        for (std::size_t i = 0; i < effects; ++i) {
+            effectsXml += effect;
+        }
+        return Hostile(name, {.library = Library(), .tracks = TrackXml(kVideoTrack, FilmClips(1, effectsXml))});
+    };
+    return {project("wide-effects", 2), project("wide-effects-past-the-budget", 8)};
 }
 
 }  // namespace
@@ -114,7 +121,9 @@ std::vector<CorpusProject> HostileProjects() {
     }
     projects.push_back(KeyFrameCounts());
     projects.push_back(EmptySlideShowBlocks());
-    projects.push_back(WideEffects());
+    for (CorpusProject& project : WideEffects()) {
+        projects.push_back(std::move(project));
+    }
     return projects;
 }
 

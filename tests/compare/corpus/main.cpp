@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "corpus/corpus.h"
+#include "corpus/zip_archive.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -21,13 +22,16 @@ void Write(const fs::path& path, std::string_view content) {
     }
 }
 
-/// The media that every project's folder has. Photos are real images, since a load prepares them.
+/// The media that every project's folder has. Photos are real images, since a load prepares them. One lies only
+/// in the archive beside the others.
 void WriteMedia(const fs::path& folder) {
     for (const char* name : {"film.mp4", "beach.mp4", "Orvi.mp4", "song.mp3", "voice.wav", "film.db"}) {
         Write(folder / "media" / name, name);
     }
     Write(folder / "media/photo.png", orvi::test::ReadFixture("images/alpha.png"));
     Write(folder / "media/stills/sky.jpg", orvi::test::ReadFixture("images/progressive.jpg"));
+    orvi::compare::WriteZipArchive(folder / "media/photos.zip", "harbour.jpg",
+                                   orvi::test::ReadFixture("images/progressive.jpg"));
     Write(folder / "fake/blank.png", orvi::test::ReadFixture("images/grey16.png"));
 }
 
@@ -35,6 +39,7 @@ std::vector<CorpusProject> AllProjects() {
     std::vector<CorpusProject> projects = orvi::compare::OldProjects();
     for (std::vector<CorpusProject> more : {orvi::compare::CurrentProjects(),
                                             {orvi::compare::BinaryCorpusProject()},
+                                            {orvi::compare::PackedCorpusProject()},
                                             orvi::compare::HostileProjects()}) {
         std::ranges::move(more, std::back_inserter(projects));
     }
@@ -54,6 +59,9 @@ int main(int argc, char** argv) {
         for (const CorpusProject& project : AllProjects()) {
             Write(root / project.name / project.file, project.content);
             WriteMedia(root / project.name);
+            for (const auto& [name, content] : project.files) {
+                Write(root / project.name / name, content);
+            }
             list += project.name + ' ' + project.file;
             for (const std::string_view scenario : project.scenarios) {
                 list.append(" ").append(scenario);

@@ -79,7 +79,9 @@ RecordingHost::RecordingHost(const Library& library, Record& record, Places plac
     currentHost = this;
     m_manager->SetEngine(&m_engine);
     m_manager->SetCallback(&Callback, this);
-    m_manager->SetFakeImageFolder(WidePath(m_places.home / "fake").c_str());
+    if (m_places.setsFakeImageFolder) {
+        m_manager->SetFakeImageFolder(WidePath(m_places.home / "fake").c_str());
+    }
     m_manager->SetSlideShowPath(WidePath(m_places.home.parent_path() / "slides/").c_str());
 }
 

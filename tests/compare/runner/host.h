@@ -27,7 +27,8 @@ enum class Answers {
 
 /// Where the projects' drive D: lies.
 struct Places {
-    std::filesystem::path home;  ///< what D: stands for
+    std::filesystem::path home;       ///< what D: stands for
+    bool setsFakeImageFolder = true;  ///< to home/fake
 };
 
 class RecordingHost {

@@ -12,6 +12,7 @@
 #include "files.h"
 #include "host.h"
 #include "record.h"
+#include "standin/engine/media_table.h"
 
 namespace orvi::compare {
 namespace {
@@ -30,7 +31,9 @@ struct Context {
     fs::path home;
     fs::path project;
 
-    Places HostPlaces() const { return {home}; }
+    bool setsFakeImageFolder = true;
+
+    Places HostPlaces() const { return {home, setsFakeImageFolder}; }
     std::string ProjectText() const {
         std::ifstream file(project, std::ios::binary);
         std::ostringstream content;
@@ -75,6 +78,11 @@ void MoveMedia(const Context& context) {
         }
     }
     RemoveMedia(context);
+}
+
+/// The current folder, where a fake-image URI must not lead while there is no fake-image folder.
+void CopyFakeImagesHere(const Context& context) {
+    fs::copy(context.home / "fake", context.work);
 }
 
 // What the host does.
@@ -142,10 +150,23 @@ const Scenario kScenarios[] = {
      [](const Context& c) { ConvertIntoFolder(c, "FixUpProjectXml", &CORVIMgr::FixUpProjectXml); }},
     {"convert-to-folder", MoveMedia,
      [](const Context& c) { ConvertIntoFolder(c, "ConvertProjectXml", nullptr); }},
+    {"no-fake-image-folder", CopyFakeImagesHere,
+     [](const Context& c) {
+         Context without = c;
+         without.setsFakeImageFolder = false;
+         LoadAndSave(without, Answers::Friendly);
+     }},
 };
 
 void Variable(const char* name, const fs::path& value) {
     setenv(name, value.c_str(), 1);
+}
+
+/// The stand-in engine knows a medium by its extension, which the files of the packed project that are named
+/// like the beginning of a fake-image URI lack.
+void DescribeMediaWithoutExtension() {
+    standin::Media().Describe(u"orvi", {});
+    standin::Media().Describe(u"ORVI:", standin::Medium::Image());
 }
 
 }  // namespace
@@ -175,6 +196,7 @@ void RunScenario(const Library& library, std::string_view name, const ScenarioPl
     const fs::path home = places.work / "home";
     fs::copy(places.corpusProject, home, fs::copy_options::recursive);
     PrepareEnvironment(places.work, home);
+    DescribeMediaWithoutExtension();
 
     Record record(places.record, places.work);
     record << "# " << places.corpusProject.filename().string() << ' ' << name << '\n';

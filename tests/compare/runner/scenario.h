@@ -6,15 +6,19 @@
 //     out/       the saved projects
 //     package/   the package of a pack;  elsewhere/  the media of a moved project, by file name
 //
-// present             load and save with every medium there
-// missing-skip        the media folder is gone, and the host skips each file that it is asked about
-// missing-skip-all    the same, and the host skips all at the first question
-// missing-yes         the same, and the host says yes to every question without an answer
-// relinked            the media folder is now "moved", and the host answers each question with the new place
-// convert-skip        two media are gone; a reload-convert in which the host skips them, then a load of its
-// result pack                a packed convert that collects every file, then the package opened by a fix-up and
-// loaded relocate, fix-up, convert-to-folder
-//                     the media moved to elsewhere/; that convert into it, then a load of its result
+// present               load and save with every medium there
+// missing-skip          the media folder is gone, and the host skips each file that it is asked about
+// missing-skip-all      the same, and the host skips all at the first question
+// missing-yes           the same, and the host says yes to every question without an answer
+// relinked              the media folder is now "moved", and the host answers each question with the new place
+// convert-skip          two media are gone; a reload-convert in which the host skips them, then a load of its
+//                       result
+// pack                  a packed convert that collects every file, then the package opened by a fix-up and
+//                       loaded
+// relocate, fix-up, convert-to-folder
+//                       the media moved to elsewhere/; that convert into it, then a load of its result
+// no-fake-image-folder  as present, but the host sets no fake-image folder, and the fake images lie in the
+//                       current folder, $WORK, as well
 #pragma once
 
 #include <filesystem>
