@@ -32,6 +32,19 @@ constexpr Time SaturatingMultiply(Time left, Time right) {
     return product;
 }
 
+/// For sizes and counts: stops at the largest value.
+template <std::unsigned_integral Size>
+constexpr Size SaturatingAdd(Size left, Size right) {
+    Size sum = 0;
+    return __builtin_add_overflow(left, right, &sum) ? std::numeric_limits<Size>::max() : sum;
+}
+
+template <std::unsigned_integral Size>
+constexpr Size SaturatingMultiply(Size left, Size right) {
+    Size product = 0;
+    return __builtin_mul_overflow(left, right, &product) ? std::numeric_limits<Size>::max() : product;
+}
+
 /// Drops the fraction; NaN gives 0.
 template <std::integral Integer = Time>
 constexpr Integer Truncate(double value) {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <memory_resource>
 #include <span>
@@ -10,6 +9,7 @@
 #include <type_traits>
 
 #include "base/bytes.h"
+#include "base/saturating.h"
 #include "base/text.h"
 #include "engine/load_budget.h"
 
@@ -30,7 +30,7 @@ public:
         if (count == 0) {
             return {};
         }
-        Take(count > kMaxBytes / sizeof(T) ? kMaxBytes : count * sizeof(T));
+        Take(SaturatingMultiply(count, sizeof(T)));
         T* items = std::pmr::polymorphic_allocator<T>(&m_memory).allocate(count);
         std::uninitialized_value_construct_n(items, count);
         return {items, count};
@@ -68,8 +68,6 @@ public:
     [[nodiscard]] LoadBudget::ElementScope Building(TextView element) { return {m_budget, element}; }
 
 private:
-    static constexpr std::size_t kMaxBytes = std::numeric_limits<std::size_t>::max();
-
     void Take(std::size_t bytes) {
         if (m_budget != nullptr) {
             m_budget->Take(bytes);

@@ -1,13 +1,11 @@
 #include "engine/load_budget.h"
 
-#include <limits>
+#include "base/saturating.h"
 
 namespace orvi {
 
 LoadBudget::LoadBudget(std::uint64_t fileBytes)
-    : m_left(fileBytes > (std::numeric_limits<std::uint64_t>::max() - kBytes) / kBytesPerFileByte
-                 ? std::numeric_limits<std::uint64_t>::max()
-                 : kBytes + fileBytes * kBytesPerFileByte) {}
+    : m_left(SaturatingAdd(kBytes, SaturatingMultiply(fileBytes, kBytesPerFileByte))) {}
 
 void LoadBudget::Take(std::size_t bytes) {
     Expect(bytes);

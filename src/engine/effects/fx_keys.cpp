@@ -1,22 +1,18 @@
 #include "engine/effects/fx_keys.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "base/saturating.h"
 #include "timeline/value_type.h"
 
 namespace orvi {
 namespace {
 
-/// Of the whole table, saturating.
+/// Of the whole table.
 std::size_t TableBytes(std::size_t keyCount, std::size_t paramCount) {
-    std::size_t bytes = 0;
-    if (__builtin_mul_overflow(paramCount, sizeof(_FX_PARAM), &bytes) ||
-        __builtin_add_overflow(bytes, sizeof(ENGINE_FX_KEY), &bytes) ||
-        __builtin_mul_overflow(bytes, keyCount, &bytes)) {
-        return std::numeric_limits<std::size_t>::max();
-    }
-    return bytes;
+    const std::size_t keyBytes =
+        SaturatingAdd(SaturatingMultiply(paramCount, sizeof(_FX_PARAM)), sizeof(ENGINE_FX_KEY));
+    return SaturatingMultiply(keyBytes, keyCount);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "media/search/zipped_media.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
 
+#include "base/saturating.h"
 #include "media/free_name.h"
 #include "media/search/zip_reader.h"
 #include "platform/file_system.h"
@@ -54,21 +54,12 @@ bool Fits(std::uint64_t size, std::uint64_t allowance, std::uint64_t freeSpace) 
     return size <= allowance && freeSpace >= kFreeSpaceKept && size <= freeSpace - kFreeSpaceKept;
 }
 
-std::uint64_t AllowanceOf(TextView archive) {
-    const std::uint64_t size = FileSize(archive);
-    return size > std::numeric_limits<std::uint64_t>::max() / kTimesArchiveSize
-               ? std::numeric_limits<std::uint64_t>::max()
-               : kTimesArchiveSize * size;
-}
-
 /// What an item takes of the disk: its bytes, and a block for its file and for each folder that its name may
 /// make, so that an archive of deep names and tiny items is bounded too.
 std::uint64_t CostOf(const ZipItem& item) {
     constexpr std::uint64_t kBlock = 4096;
     const auto folders = static_cast<std::uint64_t>(std::ranges::count_if(item.name, IsSeparator));
-    return item.size > std::numeric_limits<std::uint64_t>::max() - kBlock * (folders + 1)
-               ? std::numeric_limits<std::uint64_t>::max()
-               : item.size + kBlock * (folders + 1);
+    return SaturatingAdd(item.size, kBlock * (folders + 1));
 }
 
 }  // namespace
@@ -114,7 +105,7 @@ void ZippedMedia::ExtractZipToTemp(TextView archive) {
     m_temporaryFolders.push_back(*folder);
     // An archive is extracted once until the clean-up, so this bounds all that the process writes from it. An
     // item that fails may have written up to its size before its file went, so it counts as well.
-    std::uint64_t allowance = AllowanceOf(archive);
+    std::uint64_t allowance = SaturatingMultiply(kTimesArchiveSize, FileSize(archive));
     while (const std::optional<ZipItem> next = reader.Next()) {
         const ZipItem& item = *next;  // NOLINT(bugprone-unchecked-optional-access): the condition checks it
         if (item.size == 0 || item.isLink || !IsSafeItemName(item.name) ||
