@@ -10,7 +10,7 @@ namespace {
 
 /// A packed project stores its paths relative to the base folder; a path that names no file stays so.
 Text StoredPath(const MediaContext& context, TextView path) {
-    return context.IsPacked() && !NamesNoFile(context.folders.fakeImages, path)
+    return context.IsPacked() && !context.NamesNoFile(path)
                ? ConcatPath(context.folders.base, path)
                : Text(path);
 }

@@ -73,7 +73,7 @@ void CheckMissingMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
 Verdict CheckMedium(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
     source.m_bExists = false;
     // A medium that names no file is missing, and there is nothing to ask about.
-    if (NamesNoFile(context.folders.fakeImages, source.m_szPath)) {
+    if (context.NamesNoFile(source.m_szPath)) {
         source.m_bProbed = false;
         return Verdict::Keep;
     }
@@ -140,7 +140,7 @@ Verdict AskForMediumInConversion(MediaContext& context, ORVI_MEDIA_SOURCE& sourc
 Verdict CheckMediumForConversion(MediaContext& context, ORVI_MEDIA_SOURCE& source) {
     // Kept for the clips that refer to it, as the host left it. The load takes it for no file on the same
     // terms.
-    if (NamesNoFile(context.folders.fakeImages, source.m_szPath)) {
+    if (context.NamesNoFile(source.m_szPath)) {
         source.m_bExists = source.m_bProbed = false;
         return Verdict::Keep;
     }

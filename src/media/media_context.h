@@ -6,6 +6,7 @@
 #include "media/media_source_table.h"
 #include "media/relinker.h"
 #include "platform/folder_cache.h"
+#include "project/media_path.h"
 #include "project/project_state.h"
 
 namespace orvi {
@@ -28,6 +29,8 @@ struct MediaContext {
     mutable FolderCache listings{};  ///< so that many missing files do not each read their folder
 
     bool IsPacked() const { return state.traits.IsPacked(); }
+    /// Whether a stored path names no file, as the host's fake-image folder reads it.
+    bool NamesNoFile(TextView path) const { return orvi::NamesNoFile(folders.fakeImages, path); }
     MediaLibrary& Library() const { return state.project.m_library; }
 };
 

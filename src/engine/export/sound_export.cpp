@@ -62,7 +62,7 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Audio& clip, const Ex
     if (source == nullptr) {
         return false;
     }
-    if (source->IsPresent() && !NamesNoFile(context.media.folders.fakeImages, source->m_szPath)) {
+    if (source->IsPresent() && !context.media.NamesNoFile(source->m_szPath)) {
         FillPresentFile(context, clip, *source, record);
     } else {
         FillMissingFile(context, clip, *source, record);

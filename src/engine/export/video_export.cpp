@@ -89,9 +89,8 @@ void MarkFakeImage(VideoUserData& userData, const GUID& projectId) {
 
 void FillFromSource(BuildContext& context, const ORVI_CLIP_Video& clip, const ORVI_MEDIA_SOURCE& source,
                     CEngineClipInfo& record, VideoUserData& userData) {
-    const TextView fakeImages = context.media.folders.fakeImages;
-    const bool namesNoFile = NamesNoFile(fakeImages, source.m_szPath);
-    const Text path = FromFakeImagePath(fakeImages, source.m_szPath);
+    const bool namesNoFile = context.media.NamesNoFile(source.m_szPath);
+    const Text path = FromFakeImagePath(context.media.folders.fakeImages, source.m_szPath);
     // The host is asked also about a file that cannot be used, but not about a medium that names none. That one
     // is missing as any other is, and its stand-in carries what was stored.
     if (namesNoFile) {

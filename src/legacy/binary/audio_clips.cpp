@@ -140,7 +140,7 @@ void PushLegacyAudioClip(StoryboardBuild& build, const LegacyAudioRecord& audio)
     } else if (!medium.givenUp) {
         AnnounceMedium(build.context.media, medium.path);
     }
-    if (NamesNoFile(build.context.media.folders.fakeImages, audio.m_szPath)) {
+    if (build.context.media.NamesNoFile(audio.m_szPath)) {
         // Nobody is asked about it, so the sound tells the host what was stored.
         MarkMissingMedia(build.context, record, audio.m_szPath.str());
     }

@@ -58,7 +58,7 @@ void SetSceneFile(BuildContext& build, const LegacySceneRecord& scene, CEngineCl
     if (medium.path.empty()) {
         video.pwszFileName = record.Arena().CopyText(kBlackColorName);
         // Nobody is asked about a medium that names no file, so the black scene tells the host what was stored.
-        if (NamesNoFile(context.folders.fakeImages, scene.m_szPath)) {
+        if (context.NamesNoFile(scene.m_szPath)) {
             MarkMissingVideo(build, record, scene.m_szPath.str(),
                              static_cast<std::int32_t>(EngineUserDataType::Video));
         }

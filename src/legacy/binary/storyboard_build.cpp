@@ -37,7 +37,7 @@ Time StoryboardBuild::StartAfterLastClip(const ClipPlace& place, Time time) cons
 }
 
 LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path) {
-    if (NamesNoFile(context.folders.fakeImages, path)) {
+    if (context.NamesNoFile(path)) {
         // Nothing to find, open or replace, as a URI that would lead out of the fake-image folder or has no
         // folder to lead into; only skipping every missing file gives it up.
         return {TextView(), std::nullopt, context.relinker.SkipsMissing()};

@@ -61,7 +61,7 @@ MediumOutcome BuildWithoutFile(OldBuild& build, const ORVI_CLIP& clip, CEngineCl
                                AudioUserData& userData) {
     SetStoredAudioRange(clip, record);
     WriteField(userData.szAlias, clip.m_szName);
-    MarkIfNamingNoFile(build, clip, record);
+    MarkSoundIfNamingNoFile(build, clip, record);
     return MediumOutcome::Build;
 }
 
@@ -90,7 +90,7 @@ void SetStoredAudioRange(const ORVI_CLIP& clip, CEngineClipInfo& record) {
     record.Info().audio.cnsOutPoint = clip.m_cnsMediaStop;
 }
 
-void MarkIfNamingNoFile(const OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& record) {
+void MarkSoundIfNamingNoFile(const OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& record) {
     if (const std::optional<Text> stored = StoredPathNamingNoFile(build, clip)) {
         MarkMissingMedia(build.context, record, *stored);
     }
@@ -102,7 +102,7 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
     if (source == nullptr || source->m_szPath == kAudioDummy) {
         return MediumOutcome::SkipClip;
     }
-    if (NamesNoFile(build.Media().folders.fakeImages, source->m_szPath)) {
+    if (build.Media().NamesNoFile(source->m_szPath)) {
         return BuildWithoutFile(build, clip, record, userData);
     }
     if (source->IsPresent()) {
@@ -117,7 +117,7 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
     }
     if (!source->m_bProbed && !AskForMusic(build, *source)) {
         // A file that the host skips leaves the clip without one; a question it declines, without the clip.
-        return NamesNoFile(build.Media().folders.fakeImages, source->m_szPath)
+        return build.Media().NamesNoFile(source->m_szPath)
                    ? BuildWithoutFile(build, clip, record, userData)
                    : MediumOutcome::SkipClip;
     }
@@ -134,7 +134,7 @@ MediumOutcome SetLegacyAudioMedium(OldBuild& build, const ORVI_CLIP& clip, CEngi
     }
     // A medium given up in this load plays no file in any of its clips; one that names no file from the start
     // is missing, and the host may have skipped every missing file.
-    const bool namesNoFile = NamesNoFile(build.Media().folders.fakeImages, source->m_szPath);
+    const bool namesNoFile = build.Media().NamesNoFile(source->m_szPath);
     if (source->IsPresent()) {
         return namesNoFile ? BuildWithoutFile(build, clip, record, userData)
                            : SetPresentMedium(build, clip, *source, record, userData);

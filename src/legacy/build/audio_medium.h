@@ -28,7 +28,7 @@ ClipPlace TrackBefore(const ClipPlace& place);
 void SetStoredAudioRange(const ORVI_CLIP& clip, CEngineClipInfo& record);
 
 /// Tells the host, through the sound, of a medium that names no file, as of any missing one.
-void MarkIfNamingNoFile(const OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& record);
+void MarkSoundIfNamingNoFile(const OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& record);
 
 enum class MediumOutcome {
     Build,  ///< the clip goes in, though perhaps without a file

@@ -41,7 +41,7 @@ void GiveUpMedium(ORVI_MEDIA_SOURCE& source) {
 
 std::optional<Text> StoredPathNamingNoFile(const OldBuild& build, const ORVI_CLIP& clip) {
     const std::optional<TextView> stored = build.context.Library().GetMediaPathById(clip.m_nIdRef);
-    if (!stored || !NamesNoFile(build.Media().folders.fakeImages, *stored)) {
+    if (!stored || !build.Media().NamesNoFile(*stored)) {
         return std::nullopt;
     }
     return Text(*stored);

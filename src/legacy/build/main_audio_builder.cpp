@@ -31,7 +31,7 @@ void SetMedium(OldBuild& build, const MainClip& main, const ORVI_MEDIA_SOURCE& s
                AudioUserData& userData) {
     if (source.m_szPath.empty() || !(source.m_bProbed || source.m_bLocated)) {
         SetStoredAudioRange(main.clip, record);
-        MarkIfNamingNoFile(build, main.clip, record);
+        MarkSoundIfNamingNoFile(build, main.clip, record);
         return;
     }
     if (source.m_bLocated) {
@@ -101,7 +101,7 @@ void BuildMainAudioClip(OldBuild& build, const MainClip& main) {
     CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
     AudioUserData& userData = InitAudioUserData(record, EngineUserDataType::Audio);
     // A medium that names no file has nothing to confirm.
-    if (!NamesNoFile(build.Media().folders.fakeImages, source->m_szPath) &&
+    if (!build.Media().NamesNoFile(source->m_szPath) &&
         !build.Host().ConfirmFile(source->m_szPath, source->m_types)) {
         record.Info().bValid = 0;
     }

@@ -13,13 +13,13 @@ namespace {
 /// file.
 void SettleMissingMedium(OldBuild& build, ORVI_MEDIA_SOURCE& source) {
     const bool isSkipped =
-        build.Media().relinker.SkipsMissing() || NamesNoFile(build.Media().folders.fakeImages, source.m_szPath);
+        build.Media().relinker.SkipsMissing() || build.Media().NamesNoFile(source.m_szPath);
     if (isSkipped || (!source.m_bProbed && !AskForMedium(build, source))) {
         GiveUpMedium(source);
     }
 }
 
-void MarkIfNamingNoFile(OldBuild& build, VideoRecord& video) {
+void MarkVideoIfNamingNoFile(OldBuild& build, VideoRecord& video) {
     if (const std::optional<Text> stored = StoredPathNamingNoFile(build, video.clip)) {
         MarkMissingVideo(build.context, video.record, *stored,
                          static_cast<std::int32_t>(video.userData.dwType));
@@ -65,7 +65,7 @@ VideoMedium VideoRecord::SetMedium(OldBuild& build) {
         return VideoMedium::AsStored;
     }
     if (source->m_szPath.empty()) {
-        MarkIfNamingNoFile(build, *this);
+        MarkVideoIfNamingNoFile(build, *this);
         userData.dwType = EngineUserDataType::Color;
         return VideoMedium::Missing;
     }

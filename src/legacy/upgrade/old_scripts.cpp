@@ -74,7 +74,7 @@ void UpgradeTemplateClip(MediaContext& context, ORVI_CLIP& clip) {
     for (ORVI_CLIP_EXTRA_DATA& block : clip.m_extraData) {
         for (ORVI_PARAM& param : block.m_params) {
             // A path that names no file is kept as stored, as nothing can be done with it.
-            if (NamesFile(param) && !NamesNoFile(context.folders.fakeImages, param.m_szValue)) {
+            if (NamesFile(param) && !context.NamesNoFile(param.m_szValue)) {
                 param.m_szValue = NewPathOf(context, HostCallback_RelinkMediaFile, param.m_szValue);
             }
         }

@@ -62,7 +62,7 @@ ImageCorrections ReadCorrections(Params& params, const CorrectionParams& names) 
 /// A package gets no copies: they are made where it is unpacked.
 bool TakesPreparedCopy(const MediaContext& context, const ORVI_MEDIA_SOURCE& source) {
     return !context.IsPacked() && source.Is(MediaKind_Image) &&
-           !NamesNoFile(context.folders.fakeImages, source.m_szPath);
+           !context.NamesNoFile(source.m_szPath);
 }
 
 /// The file that a picture in picture plays from now on.
@@ -86,7 +86,7 @@ Text PreparePiPImage(MediaContext& context, Params& params, TextView image, Text
 void SetOriginalFile(const MediaContext& context, Params& params, TextView name,
                      const ORVI_MEDIA_SOURCE& source, Text newPath) {
     ORVI_PARAM* original = FindLastParam(params, name);
-    if (original != nullptr && !NamesNoFile(context.folders.fakeImages, source.m_szPath)) {
+    if (original != nullptr && !context.NamesNoFile(source.m_szPath)) {
         original->m_szValue = std::move(newPath);
     }
 }
@@ -94,7 +94,7 @@ void SetOriginalFile(const MediaContext& context, Params& params, TextView name,
 }  // namespace
 
 Text NewPathOf(MediaContext& context, HostCallbackCode code, TextView path) {
-    if (NamesNoFile(context.folders.fakeImages, path)) {
+    if (context.NamesNoFile(path)) {
         return {};
     }
     return context.IsPacked() ? RelinkMedium(context.relinker, code, path).value_or(Text())

@@ -13,7 +13,7 @@ namespace {
 template <class Object>
 void HandOverFiles(MediaContext& context, const ORVI_LIBRARY_SLOT<Object>& slot) {
     for (const Object& object : slot) {
-        if (!NamesNoFile(context.folders.fakeImages, object.m_szPath)) {
+        if (!context.NamesNoFile(object.m_szPath)) {
             context.relinker.HandOver(object.m_szPath);
         }
     }

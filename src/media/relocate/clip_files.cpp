@@ -59,7 +59,7 @@ bool RelocateFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
 bool RelocateFiles(MediaContext& context, ORVI_CLIP_Audio& clip) {
     const ORVI_MEDIA_SOURCE* source =
         context.sources.FindMediaSource(static_cast<std::uint32_t>(clip.m_nIdRef));
-    if (source != nullptr && context.IsPacked() && !NamesNoFile(context.folders.fakeImages, source->m_szPath)) {
+    if (source != nullptr && context.IsPacked() && !context.NamesNoFile(source->m_szPath)) {
         context.relinker.LeaveCollectFolder();
         context.relinker.EnterCollectFolder(source->m_szPackSubFolder);
         context.relinker.HandOver(source->m_szPath);

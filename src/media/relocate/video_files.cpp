@@ -150,7 +150,7 @@ void RelocateVideoFiles(MediaContext& context, ORVI_CLIP_Video& clip) {
     const Text medium = FromFakeImagePath(context.folders.fakeImages, source->m_szPath);
     const bool isFakeImage = IsFakeImagePath(source->m_szPath);
     // A medium that names no file has nothing to move, and nothing was made from it.
-    const bool hasFile = !NamesNoFile(context.folders.fakeImages, source->m_szPath);
+    const bool hasFile = !context.NamesNoFile(source->m_szPath);
     Text newPath;
     if (!isFakeImage) {
         if (hasFile) {
