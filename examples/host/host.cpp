@@ -17,6 +17,26 @@ const Record& As(const void* pointer) {
     return *static_cast<const Record*>(pointer);
 }
 
+/// As in "timeline 0, track 3, 00:00:05".
+std::string Place(std::size_t timeline, const std::string& track, Time start) {
+    return "timeline " + std::to_string(timeline) + ", " + track + ", " + Clock(start);
+}
+
+std::string Describe(const RejectedClip& clip) {
+    const std::string number = std::to_string(clip.dwTrack);
+    switch (clip.dwReason) {
+        case RejectedClip_NotBuilt:
+            return "a clip that is not built (" + Place(clip.dwTimeline, "track ID " + number, clip.cnsStart) +
+                   ")";
+        case RejectedClip_SourceRefused:
+            return "a source that a collage refused (" +
+                   Place(clip.dwTimeline, "source " + number, clip.cnsStart) + ")";
+        default:
+            return "a clip that the engine refused (" +
+                   Place(clip.dwTimeline, "track " + number, clip.cnsStart) + ")";
+    }
+}
+
 /// Empty for a notice that only asks for a confirmation.
 std::string Describe(const HostNotice& notice) {
     const std::string subject = Printable(notice.szText);
@@ -58,8 +78,8 @@ Host::Host(const std::filesystem::path& project)
         const auto& tracks = m_engine.timelines[timeline].tracks;
         for (std::size_t track = 0; track < tracks.size(); ++track) {
             for (const standin::Clip& clip : tracks[track].clips) {
-                NoteMissingMedium(clip, "timeline " + std::to_string(timeline) + ", track " +
-                                            std::to_string(track) + ", " + Clock(clip.Info().cnsTLBegin));
+                NoteMissingMedium(clip,
+                                  Place(timeline, "track " + std::to_string(track), clip.Info().cnsTLBegin));
             }
         }
     }
@@ -107,7 +127,7 @@ std::uint32_t Host::Answer(std::uint32_t code, void* param, void* third) {
             }
             break;
         case HostCallback_ClipRejected:
-            m_report.notices.insert("the engine refused a clip");
+            m_report.lostClips.push_back(Describe(As<RejectedClip>(param)));
             break;
         case HostCallback_LegacyProject:
             m_report.notices.insert("this is a legacy binary project");

@@ -29,6 +29,7 @@ struct LoadReport {
     std::vector<ORVI_PLAYLIST_POINT> playlistPoints;
     std::map<std::uint32_t, std::vector<std::uint8_t>> infoBuffers;  ///< by `InfoBufferKind`
     std::set<std::string> missingMedia;
+    std::vector<std::string> lostClips;  ///< where each clip stood that did not reach the engine
     std::set<std::string> notices;
 };
 

@@ -13,13 +13,27 @@ void Require(HRESULT result, const std::string& failure) {
     }
 }
 
-void RefuseMissingMedia(const LoadReport& report) {
-    std::string names;
-    for (const std::string& name : report.missingMedia) {
-        names += (names.empty() ? "" : ", ") + name;
+template <class Names>
+std::string Listed(const Names& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
     }
-    if (!names.empty()) {
-        throw std::runtime_error("nothing saved, since media are missing: " + names);
+    return list;
+}
+
+/// A save would lose the files of missing media and every clip that did not reach the engine.
+void RefuseLosses(const LoadReport& report) {
+    std::string reasons;
+    if (!report.missingMedia.empty()) {
+        reasons = "media are missing: " + Listed(report.missingMedia);
+    }
+    if (!report.lostClips.empty()) {
+        reasons +=
+            (reasons.empty() ? "" : "; and ") + std::string("clips would be lost: ") + Listed(report.lostClips);
+    }
+    if (!reasons.empty()) {
+        throw std::runtime_error("nothing saved, since " + reasons);
     }
 }
 
@@ -54,7 +68,7 @@ void Resave(const std::filesystem::path& from, const std::filesystem::path& to, 
     Host host(from);
     CORVIMgr& manager = host.Manager();
     const LoadReport& report = host.Report();
-    RefuseMissingMedia(report);
+    RefuseLosses(report);
 
     // Of a project without timelines the manager has kept the media.
     const HRESULT captured = report.projectType == ProjectType_Legacy ? manager.NewLegacyProject()

@@ -39,6 +39,9 @@ void PrintReport(std::ostream& out, const LoadReport& report) {
     for (const std::string& name : report.missingMedia) {
         PrintRow(out, "missing", name);
     }
+    for (const std::string& clip : report.lostClips) {
+        PrintRow(out, "lost", clip);
+    }
     for (const ORVI_CHAPTER_POINT& point : report.chapterPoints) {
         PrintRow(out, "chapter", Clock(point.cnsStart) + "  " + Printable(point.szAlias));
     }

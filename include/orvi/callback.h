@@ -75,7 +75,7 @@ enum HostCallbackCode : std::uint32_t {
     HostCallback_MaskFile = 26,
     /// `param` is an empty `std::u16string`. Fill it with the folder that a save's files are collected in.
     HostCallback_QueryCollectFolder = 27,
-    /// The engine refused a clip.
+    /// `param` is a `RejectedClip`: a clip of the project is not in the engine, and a save will not hold it.
     HostCallback_ClipRejected = 28,
     /// `param` is the `ORVI_PROJECT_INFO` just read. 0 ends the read with `LoadRefused` and E_FAIL.
     HostCallback_InformationRead = 29,
@@ -119,6 +119,29 @@ enum HostNoticeKind : std::uint32_t {
     /// 256 MiB and 16 bytes for each byte of the file. The load then fails with E_OUTOFMEMORY.
     HostNotice_ProjectTooLarge = 5,
 };
+
+/// Why a clip of the project did not reach the engine.
+enum RejectedClipReason : std::uint32_t {
+    /// The engine refused the clip. `dwTrack` is the engine track that it was to go on.
+    RejectedClip_EngineRefused = 0,
+    /// Nothing builds what the project stores there: a clip on an audio track that an old project gives no
+    /// role,
+    /// or the title of a project older than version 300. `dwTrack` is the track's ID in the project.
+    RejectedClip_NotBuilt = 1,
+    /// A video collage refused one of its sources. `dwTrack` is the index of the source in the collage.
+    RejectedClip_SourceRefused = 2,
+};
+
+/// Where a clip stood that did not reach the engine.
+struct RejectedClip {
+    std::uint32_t dwReason;    ///< a `RejectedClipReason`
+    std::uint32_t dwTimeline;  ///< the engine timeline being built
+    std::uint32_t dwTrack;     ///< as the reason says
+    std::uint32_t dwReserved;  ///< 0
+    Time cnsStart;             ///< where the clip begins on its timeline
+};
+static_assert(sizeof(RejectedClip) == 24);
+static_assert(offsetof(RejectedClip, cnsStart) == 16);
 
 struct HostNotice {
     std::uint32_t dwKind;         ///< a `HostNoticeKind`

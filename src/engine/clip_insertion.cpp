@@ -28,9 +28,20 @@ InterfacePtr<ColorGradingClip> AttachColorGradingObject(SiblingModules& modules,
     return grading;
 }
 
-HRESULT ReportIfRefused(BuildContext& context, HRESULT result) {
+/// The one step by which the host learns of a clip that did not reach the engine.
+void ReportRejected(BuildContext& context, RejectedClipReason reason, std::uint32_t track, Time start) {
+    context.media.host.ReportRejectedClip({.dwReason = reason,
+                                           .dwTimeline = static_cast<std::uint32_t>(context.currentTimeline),
+                                           .dwTrack = track,
+                                           .cnsStart = start});
+}
+
+HRESULT ReportIfRefused(BuildContext& context, const ClipPlace& place, const ENGINE_CLIP_INFO& info,
+                        HRESULT result) {
     if (Failed(result)) {
-        context.media.host.CallHost(HostCallback_ClipRejected);
+        ReportRejected(context,
+                       place.collage != nullptr ? RejectedClip_SourceRefused : RejectedClip_EngineRefused,
+                       static_cast<std::uint32_t>(place.track), info.cnsTLBegin);
     }
     return result;
 }
@@ -40,7 +51,7 @@ HRESULT WriteAndInsert(BuildContext& context, CEngineClipInfo& record, const Cli
     const HRESULT written = record.WriteToObject();
     IUnknown* target = place.collage != nullptr ? place.collage : &context.engine;
     if (const auto collage = Query<IKelvoVideoCollage>(target)) {
-        return ReportIfRefused(context,
+        return ReportIfRefused(context, place, record.Info(),
                                Failed(written) ? written : collage->AddClip(place.track, record.Object()));
     }
     const auto movie = Query<IKelvoMovieEdit3>(target);
@@ -48,7 +59,8 @@ HRESULT WriteAndInsert(BuildContext& context, CEngineClipInfo& record, const Cli
         return E_NOINTERFACE;
     }
     return ReportIfRefused(
-        context, Failed(written) ? written : movie->InsertClip(place.track, place.position, record.Object()));
+        context, place, record.Info(),
+        Failed(written) ? written : movie->InsertClip(place.track, place.position, record.Object()));
 }
 
 }  // namespace
@@ -58,7 +70,7 @@ HRESULT InsertEngineClip(BuildContext& context, CEngineClipInfo& record, const C
     ENGINE_CLIP_INFO& info = record.Info();
     if (place.track < 0 && place.collage != nullptr) {
         // A source of a collage is placed by the index that the file stores, and no layout has a negative one.
-        return ReportIfRefused(context, kLeftOut);
+        return ReportIfRefused(context, place, info, kLeftOut);
     }
     if (place.track < 0 || (steps.testTime && !IsClipTimeValid(info))) {
         return kLeftOut;
@@ -72,6 +84,10 @@ HRESULT InsertEngineClip(BuildContext& context, CEngineClipInfo& record, const C
     const InterfacePtr<ColorGradingClip> grading = AttachColorGradingObject(context.media.modules, info);
     ApplyClipSpeed(context, record);
     return WriteAndInsert(context, record, place);
+}
+
+void ReportClipNotBuilt(BuildContext& context, std::uint32_t storedTrack, Time start) {
+    ReportRejected(context, RejectedClip_NotBuilt, storedTrack, start);
 }
 
 HRESULT UpdateEngineClip(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place) {

@@ -25,10 +25,15 @@ struct InsertSteps {
 };
 
 /// Tests and snaps the record's times, corrects it, gives it its colour grading and its speed, and inserts it.
-/// The host is told of a clip that the engine or a collage refuses, and of a collage source of a negative
-/// index. The clip went in exactly when the result is a success; one for a negative track never does.
+/// The host is told where a clip stood when the engine or a collage refuses it, or when it is a collage
+/// source of a negative index. The clip went in exactly when the result is a success; one for a negative track
+/// never does.
 HRESULT InsertEngineClip(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place,
                          const InsertSteps& steps = {});
+
+/// Tells the host of a stored clip that no builder makes into an engine clip, on the track that the project
+/// names by `storedTrack`.
+void ReportClipNotBuilt(BuildContext& context, std::uint32_t storedTrack, Time start);
 
 /// Writes back a record that was read from the selected timeline and then changed.
 HRESULT UpdateEngineClip(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place);

@@ -60,6 +60,10 @@ Text HostLink::ResolvePathWithHost(TextView text) const {
     return path;
 }
 
+void HostLink::ReportRejectedClip(RejectedClip clip) const {
+    CallHost(HostCallback_ClipRejected, &clip);
+}
+
 void HostLink::SendTemplateInfo(TextView alias, std::uint32_t count, std::uint32_t position) const {
     TemplateInfo info{.dwCount = count, .dwPosition = position, .pUserData = m_userData};
     WriteField(info.szAlias, alias);

@@ -36,6 +36,8 @@ public:
     /// Lets the host turn the name of a transition's mask into its path.
     Text ResolvePathWithHost(TextView text) const;
 
+    /// Tells the host where a clip stood that did not reach the engine.
+    void ReportRejectedClip(RejectedClip clip) const;
     void SendTemplateInfo(TextView alias, std::uint32_t count, std::uint32_t position) const;
     void SendImageCopied(TextView source, TextView copy) const;
     void SendProjectSaved() const;

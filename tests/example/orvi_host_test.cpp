@@ -162,8 +162,8 @@ TEST_F(OrviHost, ResavesOldVersionsInTheCurrentOneWithTheSameClips) {
     const std::string mainVideo = MainVideoXml(0, seconds(0, 4) + seconds(6, 10), seconds(3, 7));
     const std::string mainAudio = MainAudioXml(1, seconds(0, 4) + seconds(6, 10), seconds(3, 7));
     const std::string music = OldClipXml(1, 2 * kSecond, 9 * kSecond);
-    // An overlay and a title: the fixed layouts load the sound of the one, and early versions the other, as
-    // empty clips, which hold nothing to save.
+    // An overlay and a title: the fixed layouts load the sound of the one as an empty clip, which holds nothing
+    // to save. The versions before 300 build no title, which a test of its own shows.
     const std::string overlay =
         OldTrackXml("PIP", 3, seconds(1, 3) + OldTransitionXml("place", kSecond, 3 * kSecond));
     const std::string title = DummyEffectXml("TITLE", 4) +
@@ -174,7 +174,8 @@ TEST_F(OrviHost, ResavesOldVersionsInTheCurrentOneWithTheSameClips) {
         // The fixed layout tells the music by its place, the registered one by an ID next to the others.
         const std::string audio = fixedLayout ? OldTrackXml("AUDIO", 5, music) + OldTrackXml("AUDIO", 6)
                                               : OldTrackXml("AUDIO", 2, music);
-        const std::string video = fixedLayout ? mainVideo + overlay + title : mainVideo;
+        const std::string video =
+            fixedLayout ? mainVideo + overlay + (version >= "0300" ? title : "") : mainVideo;
         std::string text = ProjectXml{.version = version,
                                       .library = VideoObjectXml(0, film) + AudioObjectXml(1, song),
                                       .tracks = OldGroupsXml(video, mainAudio + audio)}
@@ -333,7 +334,8 @@ TEST_F(OrviHost, SavesNothingForTheEmptyCellsOfACollage) {
     EXPECT_LT(sizes[1], 2 * sizes[0]);
 }
 
-TEST_F(OrviHost, SaysSoWhenACollageRefusesASource) {
+TEST_F(OrviHost, NamesTheSourceThatACollageRefusesAndSavesNothing) {
+    sandbox.Write("saved.xml", "the old file");
     const std::string sources =
         ClipXml("VIDEO", 0, 0, kSecond, R"(ID="0")") + ClipXml("VIDEO", 0, 0, kSecond, R"(ID="300")");
     const std::string collage =
@@ -342,13 +344,49 @@ TEST_F(OrviHost, SaysSoWhenACollageRefusesASource) {
     sandbox.Write("in.xml", ProjectXml{.library = VideoObjectXml(0, sandbox.Write("film.mp4")),
                                        .tracks = TrackXml(kVideoTrack, SecondClipsXml(1, collage))});
 
-    const Outcome outcome = Run("resave in.xml saved.xml");
+    constexpr std::string_view kLost = "a source that a collage refused (timeline 0, source 300, 00:00:00)";
+    EXPECT_THAT(Failure("resave in.xml saved.xml"),
+                HasSubstr("nothing saved, since clips would be lost: " + std::string(kLost) + "\n"));
+    EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
+    EXPECT_THAT(Run("show in.xml").out, HasSubstr("  lost          " + std::string(kLost) + "\n"));
+}
 
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_THAT(outcome.out, HasSubstr("Note: the engine refused a clip\n"));
-    EXPECT_THAT(
-        SavedXml(sandbox.Read("saved.xml")).Values("TITLE/TIMELINE/TRACK/CLIP/EXTEND_PROPERTY/PARAMS/CLIP/@ID"),
-        ElementsAre("0"));
+TEST_F(OrviHost, NamesTheClipsOfOldProjectsThatAreNotBuiltAndSavesNothing) {
+    sandbox.Write("saved.xml", "the old file");
+    const std::string voice = OldTrackXml("AUDIO", 5, OldClipXml(0, 0, kSecond));
+    const std::string music = OldTrackXml("AUDIO", 6, OldClipXml(0, kSecond, 2 * kSecond));
+    const std::string title = DummyEffectXml("TITLE", 4) +
+                              OldEffectXml("title", 5 * kSecond, 8 * kSecond, ParamXml("TEMPLATE_BUFFER", ""));
+    const struct {
+        const char* version;
+        std::string tracks;
+        std::string lost;
+    } cases[] = {
+        // An audio track whose ID has no role in the fixed layout,
+        {"0500",
+         OldGroupsXml({}, voice + OldTrackXml("AUDIO", 7, OldClipXml(0, 5 * kSecond, 6 * kSecond)) + music),
+         "(timeline 0, track ID 7, 00:00:05)"},
+        // a third audio track,
+        {"0400",
+         OldGroupsXml({}, voice + music + OldTrackXml("AUDIO", 9, OldClipXml(0, 3 * kSecond, 4 * kSecond))),
+         "(timeline 0, track ID 9, 00:00:03)"},
+        // and the title of a project older than version 300.
+        {"0200", OldGroupsXml(OldTrackXml("PIP", 3) + title, voice + music),
+         "(timeline 0, track ID 4, 00:00:05)"},
+    };
+    for (const auto& [version, tracks, lost] : cases) {
+        SCOPED_TRACE(version);
+        sandbox.Write("old.xml", ProjectXml{.version = version,
+                                            .library = AudioObjectXml(0, sandbox.Write("song.wav")),
+                                            .tracks = tracks}
+                                     .ToString());
+        EXPECT_THAT(
+            Failure("resave old.xml saved.xml"),
+            HasSubstr("nothing saved, since clips would be lost: a clip that is not built " + lost + "\n"));
+        EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
+        EXPECT_THAT(Run("show old.xml").out,
+                    HasSubstr("  lost          a clip that is not built " + lost + "\n"));
+    }
 }
 
 TEST_F(OrviHost, KeepsTheLibraryOfAProjectWithoutTimelines) {

@@ -17,9 +17,19 @@ constexpr const auto& kLayouts = kOldLayouts;
 
 class OldFilmTest : public OldProjectTest {
 protected:
-    void Compose(const Layout& layout, int furtherSongTrack = -1) {
+    /// `furtherTracks` go behind the audio tracks of the layout.
+    void Compose(const Layout& layout, int furtherSongTrack = -1, std::string_view furtherTracks = {}) {
         project.version = layout.version;
-        project.tracks = OldGroupsXml(VideoGroup(layout), AudioGroup(layout, furtherSongTrack));
+        project.tracks =
+            OldGroupsXml(VideoGroup(layout), AudioGroup(layout, furtherSongTrack) + std::string(furtherTracks));
+    }
+
+    /// The title of the versions before 300 is not built.
+    static std::vector<std::string> ExpectedRejections(const std::string& version, int timeline = 0) {
+        if (version >= "0300") {
+            return {};
+        }
+        return {"not built: timeline " + std::to_string(timeline) + ", track 4, 5 s"};
     }
 
     /// The tracks that every version comes to have.
@@ -121,7 +131,7 @@ TEST_P(OldVersionTest, LoadsWithItsTracksTransitionsAndSound) {
 
     ASSERT_EQ(Tracks(), ExpectedTracks(project.version));
     ExpectTransitionsAndSound(0);
-    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
+    EXPECT_EQ(RejectedClips(), ExpectedRejections(project.version));
 }
 
 TEST_P(OldVersionTest, LoadsIntoALaterTimeline) {
@@ -133,6 +143,7 @@ TEST_P(OldVersionTest, LoadsIntoALaterTimeline) {
     ASSERT_EQ(Tracks(2), ExpectedTracks(project.version));
     ExpectTransitionsAndSound(2);
     EXPECT_THAT(Tracks(0), ElementsAre("A"));
+    EXPECT_EQ(RejectedClips(), ExpectedRejections(project.version, 2));
 }
 
 TEST_P(OldVersionTest, IsSavedInTheCurrentVersionAndLoadsAgain) {
@@ -199,6 +210,32 @@ TEST_F(OldFilmTest, AThirdOrFourthAudioTrackInUseGetsAVideoTrackBeforeTheTitles)
         Compose(kLayouts[5], track);
         ASSERT_EQ(host.LoadText(project), S_OK);
         EXPECT_EQ(Tracks(), expected) << track;
+    }
+}
+
+TEST_F(OldFilmTest, ClipsOnAudioTracksOfAFixedLayoutThatHaveNoRoleAreReportedWhereTheyStood) {
+    const struct {
+        const Layout& layout;
+        std::string furtherTracks;
+        std::vector<std::string> rejected;
+    } cases[] = {
+        // From version 500 on, the ID gives a track its role, and these have none.
+        {kLayouts[2],
+         OldTrackXml("AUDIO", 7, Clip(kSong, 1, 3) + Clip(kSong, 4, 6)) +
+             OldTrackXml("AUDIO", 40, Clip(kFilm, 2, 3)),
+         {"not built: timeline 0, track 7, 1 s", "not built: timeline 0, track 7, 4 s",
+          "not built: timeline 0, track 40, 2 s"}},
+        // Before that, only the first two are looked at.
+        {kLayouts[1],
+         OldTrackXml("AUDIO", 7, Clip(kSong, 1, 3)) + OldTrackXml("AUDIO", 8, Clip(kSong, 9, 10)),
+         {"not built: timeline 0, track 7, 1 s", "not built: timeline 0, track 8, 9 s"}},
+    };
+    for (const auto& [layout, furtherTracks, rejected] : cases) {
+        Compose(layout, -1, furtherTracks);
+        host.reports = {};
+        ASSERT_EQ(host.LoadText(project), S_OK) << layout.version;
+        EXPECT_EQ(Tracks(), ExpectedTracks(layout.version)) << layout.version;
+        EXPECT_EQ(RejectedClips(), rejected) << layout.version;
     }
 }
 

@@ -149,6 +149,8 @@ HostCall TestHost::Record(HostCallbackCode code, void* param, void* third) {
             return {code, 0, TextAt(As<ImageCopyNotice>(param).szCopy)};
         case HostCallback_Notice:
             return {code, As<HostNotice>(param).dwKind, TextAt(As<HostNotice>(param).szText)};
+        case HostCallback_ClipRejected:
+            return {code, reports.rejectedClips.emplace_back(As<RejectedClip>(param)).dwReason};
         case HostCallback_InfoBuffer:
             FetchInfoBuffer(As<InfoBufferNotice>(param).dwKind);
             return {code, As<InfoBufferNotice>(param).dwKind};

@@ -30,8 +30,8 @@ namespace orvi::test {
 /// One callback, copied while its arguments were valid.
 struct HostCall {
     HostCallbackCode code;
-    /// `param` where that is a number; else the kind of a notice or an info buffer, the start of a point, or
-    /// the position of a template.
+    /// `param` where that is a number; else the kind of a notice or an info buffer, the start of a point, the
+    /// position of a template, or the reason of a rejected clip.
     std::int64_t number = 0;
     /// In UTF-8: the path, name or text that the callback is about, if any.
     std::string text;
@@ -53,6 +53,7 @@ struct HostReports {
     std::vector<ORVI_CHAPTER_POINT> chapterPoints;
     std::vector<ORVI_PLAYLIST_POINT> playlistPoints;
     std::map<std::uint32_t, std::string> infoBuffers;  ///< by `InfoBufferKind`
+    std::vector<RejectedClip> rejectedClips;
 };
 
 /// The outcome of an operation that hands out a project text.

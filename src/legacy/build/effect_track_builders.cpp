@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/number_text.h"
+#include "engine/clip_insertion.h"
 #include "engine/user_data/defaults.h"
 #include "legacy/build/clip_effects.h"
 #include "legacy/build/template_builders.h"
@@ -51,9 +52,12 @@ void BuildTitleTrack(OldBuild& build, const ORVI_COMPOSITE& composite) {
         const std::int32_t track = build.EngineTrackOf(
             static_cast<std::uint32_t>(trackId), build.Traits().since0500 ? trackId : build.slots.title[0]);
         if (!build.Traits().since0300) {
-            // Titles this old have no script that could be read, so the engine gets a record without a type.
+            // Titles this old have no script that could be read, so the engine gets a record without a type,
+            // which no save can hold: the host learns that the title is lost.
             CEngineClipInfo record(build.context.Records());
-            InsertTemplateEffect(build, effect, record, {track, position++}, {}, count);
+            if (InsertTemplateEffect(build, effect, record, {track, position++}, {}, count)) {
+                ReportClipNotBuilt(build.context, static_cast<std::uint32_t>(trackId), effect.m_cnsStart);
+            }
         } else if (trackId != build.slots.title[2] || TitleTypeOf(build.slots, trackId)) {
             // Those of the third title track are time codes, and belong to the main video.
             CEngineClipInfo record(build.context.Records(), TYPE_TEMPLATE, effect.m_cnsStart, effect.m_cnsStop);

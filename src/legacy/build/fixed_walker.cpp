@@ -1,4 +1,5 @@
 #include "base/result.h"
+#include "engine/clip_insertion.h"
 #include "legacy/build/audio_builders.h"
 #include "legacy/build/groups.h"
 #include "legacy/build/template_builders.h"
@@ -62,11 +63,21 @@ void WalkFixedMainAudio(OldBuild& build, const ORVI_COMPOSITE& composite) {
     BuildMainAudio(build, MainTracks(build, tracks[0], tracks[1], engineTrack), engineTrack);
 }
 
+/// A track that the layout gives no role: none of its clips is built, and the host learns of each.
+void ReportTrackNotBuilt(OldBuild& build, const ORVI_TRACK& track) {
+    for (const ORVI_CLIP& clip : track.m_clips) {
+        ReportClipNotBuilt(build.context, track.m_nId, clip.m_cnsStart);
+    }
+}
+
 void WalkFixedAudioTrack(OldBuild& build, const ORVI_TRACK& track, std::int32_t engineTrack) {
+    if (build.IsAborted()) {
+        return;
+    }
     const TrackSlotTable& slots = build.slots;
     const bool isAudio1 = engineTrack == slots.audio[0];
-    if (build.IsAborted() ||
-        (!isAudio1 && engineTrack != slots.audio[1] && engineTrack != slots.pairedAudio[0])) {
+    if (!isAudio1 && engineTrack != slots.audio[1] && engineTrack != slots.pairedAudio[0]) {
+        ReportTrackNotBuilt(build, track);
         return;
     }
     ApplyTrackMute(build, engineTrack, track);
@@ -78,6 +89,8 @@ void WalkFixedAudioTrack(OldBuild& build, const ORVI_TRACK& track, std::int32_t 
     }
 }
 
+/// From version 500 on, a track's ID says its role; before that, the first two tracks are audio 1 and 2, and
+/// those behind them have none.
 void WalkFixedAudioComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
     if (!composite.m_composites.empty()) {
         WalkFixedMainAudio(build, composite.m_composites.front());
@@ -92,6 +105,9 @@ void WalkFixedAudioComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
     } else if (!tracks.empty()) {
         WalkFixedAudioTrack(build, tracks[0], build.slots.audio[0]);
         WalkFixedAudioTrack(build, tracks[1], build.slots.audio[1]);
+        for (std::size_t further = 2; further < tracks.size() && !build.IsAborted(); ++further) {
+            ReportTrackNotBuilt(build, tracks[further]);
+        }
     }
 }
 

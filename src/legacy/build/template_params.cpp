@@ -73,16 +73,16 @@ void ReadTemplateParams(OldBuild& build, const ORVI_EFFECT& effect, const Templa
     part.dwScriptBufferSize = static_cast<std::uint32_t>(script.View().size());
 }
 
-void InsertTemplateEffect(OldBuild& build, const ORVI_EFFECT& effect, CEngineClipInfo& record,
+bool InsertTemplateEffect(OldBuild& build, const ORVI_EFFECT& effect, CEngineClipInfo& record,
                           const ClipPlace& place, TextView alias, std::size_t count) {
     if (place.track < 0) {
-        return;
+        return false;
     }
     build.Host().SendTemplateInfo(alias, static_cast<std::uint32_t>(count),
                                   static_cast<std::uint32_t>(place.position));
     record.Info().templ.cnsInPoint = 0;
     record.Info().templ.cnsOutPoint = SaturatingSubtract(effect.m_cnsStop, effect.m_cnsStart);
-    InsertEngineClip(build.context, record, place);
+    return Succeeded(InsertEngineClip(build.context, record, place));
 }
 
 }  // namespace orvi

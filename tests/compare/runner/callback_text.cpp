@@ -88,6 +88,11 @@ std::string InformationOf(const ORVI_PROJECT_INFO& info) {
            std::to_string(info.dwAspectRatioY);
 }
 
+std::string RejectedClipOf(const RejectedClip& clip) {
+    return "reason " + std::to_string(clip.dwReason) + " timeline " + std::to_string(clip.dwTimeline) +
+           " track " + std::to_string(clip.dwTrack) + " start " + std::to_string(clip.cnsStart);
+}
+
 std::string Describe(std::uint32_t code, void* param, void* third) {
     auto number = std::to_string(reinterpret_cast<std::uintptr_t>(param));
     switch (code) {
@@ -120,6 +125,9 @@ std::string Describe(std::uint32_t code, void* param, void* third) {
                    Quoted(As<ImageCopyNotice>(param).szCopy);
         case HostCallback_Notice:
             return std::to_string(As<HostNotice>(param).dwKind) + ' ' + Quoted(As<HostNotice>(param).szText);
+        case HostCallback_ClipRejected:
+            // Earlier libraries sent no record.
+            return param != nullptr ? RejectedClipOf(As<RejectedClip>(param)) : "null";
         case HostCallback_InfoBuffer:
             return std::to_string(As<InfoBufferNotice>(param).dwTimeline) + " kind " +
                    std::to_string(As<InfoBufferNotice>(param).dwKind);

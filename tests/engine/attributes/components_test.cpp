@@ -251,12 +251,12 @@ TEST_F(Components, CollageSourcesAreBuiltLikeClipsButNeverReachTheTrack) {
 TEST_F(Components, CollageSourceThatCannotGoInIsReportedAsARefusedClip) {
     const std::string kept =
         ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="0")") + ClipXml("VIDEO", kPhoto, 0, kSecond, R"(ID="1")");
-    const std::pair<std::string, std::string_view> cases[] = {
-        {ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="300")"), ""},
-        {ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="-1")"), ""},
-        {ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="2")"), "Attributes.SetClipInfo"},
+    const std::tuple<std::string, std::string_view, std::uint32_t> cases[] = {
+        {ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="300")"), "", 300},
+        {ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="-1")"), "", 0xFFFFFFFF},
+        {ClipXml("VIDEO", kFilm, 0, kSecond, R"(ID="2")"), "Attributes.SetClipInfo", 2},
     };
-    for (const auto& [refused, failing] : cases) {
+    for (const auto& [refused, failing, index] : cases) {
         if (!failing.empty()) {
             Calls().FailNth(failing, 3);  // the sources' records are written in order, before the clip's
         }
@@ -264,7 +264,11 @@ TEST_F(Components, CollageSourceThatCannotGoInIsReportedAsARefusedClip) {
             LoadComponent<CollageLayout>(ParamXml("SourceCount", "2") + GroupXml("Source", kept + refused));
         Calls().Recover();
 
-        EXPECT_EQ(host.Count(HostCallback_ClipRejected), 1U) << refused;
+        ASSERT_EQ(host.reports.rejectedClips.size(), 1U) << refused;
+        const RejectedClip& clip = host.reports.rejectedClips[0];
+        EXPECT_EQ(std::tuple(clip.dwReason, clip.dwTimeline, clip.dwTrack),
+                  std::tuple(RejectedClip_SourceRefused, 0U, index))
+            << refused;
         ASSERT_EQ(collage.sources.size(), 2U) << refused;
         EXPECT_EQ(ViewOf(collage.sources[1].Info().video.pwszFileName), photo);
         // The save says of it what it says of any clip that the engine refused at the load.

@@ -51,19 +51,23 @@ TEST_F(TimelineExport, OnlyTemplatesMayLieBeyondAHundredHours) {
     EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
 }
 
-TEST_F(TimelineExport, ClipThatCannotReachTheEngineIsReportedUnlessThereIsNoWayIn) {
-    const std::string track = TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, 10));
+TEST_F(TimelineExport, ClipThatCannotReachTheEngineIsReportedWhereItStoodUnlessThereIsNoWayIn) {
+    const std::string tracks = TrackXml(kVideoTrack) + TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 7, 10));
     for (const char* failing : {"InsertClip", "Attributes.SetClipInfo", "Class.CreateInstance"}) {
         standin::Calls().Fail(failing);
-        Load(track);
-        EXPECT_THAT(StartsOf(0), IsEmpty()) << failing;
-        EXPECT_EQ(host.Count(HostCallback_ClipRejected), 1U) << failing;
+        Load(tracks);
+        EXPECT_THAT(StartsOf(1), IsEmpty()) << failing;
+        ASSERT_EQ(host.reports.rejectedClips.size(), 1U) << failing;
+        const RejectedClip& clip = host.reports.rejectedClips[0];
+        EXPECT_EQ(std::tuple(clip.dwReason, clip.dwTimeline, clip.dwTrack, clip.dwReserved, clip.cnsStart),
+                  std::tuple(RejectedClip_EngineRefused, 0U, 1U, 0U, 7))
+            << failing;
         standin::Calls().Recover();
     }
 
     standin::Calls().Withhold(IKelvoMovieEdit3::kIid);
-    Load(track);
-    EXPECT_THAT(StartsOf(0), IsEmpty());
+    Load(tracks);
+    EXPECT_THAT(StartsOf(1), IsEmpty());
     EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
 }
 
