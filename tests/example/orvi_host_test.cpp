@@ -231,6 +231,24 @@ TEST_F(OrviHost, ShowsAndResavesABinaryProject) {
     EXPECT_THAT(Failure("resave old.prj saved.xml"), HasSubstr("media are missing: " + PathOf("film.mp4")));
 }
 
+TEST_F(OrviHost, NotesTheEffectsThatABinaryProjectLeavesOut) {
+    const Text film = sandbox.Write("film.mp4");
+    const auto scene = [&](int effect, Time end) {
+        return SceneChunk(film, 0, 2 * kSecond, FlagsChunk(64) + EffectChunk(effect, end * kSecond));
+    };
+    sandbox.Write("old.prj",
+                  BinaryProject(LibraryChunk({film}) + scene(500, 5) + scene(501, 1) + scene(530, 1)));
+
+    const Outcome outcome = Run("resave old.prj saved.xml");
+
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_THAT(outcome.out,
+                AllOf(HasSubstr("Note: the effect 530 is unknown or has no room, and was left out\n"),
+                      HasSubstr("Note: the effect HOV_PlugIn.dll\\DSP_VI_Emboss is unknown")));
+    EXPECT_THAT(SavedXml(sandbox.Read("saved.xml")).Values("TITLE/TIMELINE/TRACK/CLIP/EFFECT/@GUID"),
+                ElementsAre("HOV_PlugIn.dll\\DSP_VI_Blur"));
+}
+
 TEST_F(OrviHost, KeepsEveryKeyOfTablesThatFitTheBudgetOfTheLoad) {
     // Each table has key frames on its first parameter only: 1 MB, and 100 MB for the two wider ones.
     const std::string wide = KeyTableXml(100, 100);
