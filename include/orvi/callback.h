@@ -105,7 +105,9 @@ enum LocateAction : std::uint32_t {
 };
 
 enum HostNoticeKind : std::uint32_t {
-    /// The text is an effect that is not installed; it is left out.
+    /// The text is an effect that is not installed; it is left out. A binary project's effect is left out too
+    /// when it would end before it could begin, as one that ends while the effect before it plays does, and the
+    /// text is its identifier; or when its number names no effect, and the text is that number.
     HostNotice_EffectUnknown = 0,
     /// The text is the music of a SmartSound clip; 0 leaves the clip out.
     HostNotice_SmartSoundClip = 1,

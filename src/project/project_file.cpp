@@ -16,7 +16,8 @@
 namespace orvi {
 namespace {
 
-constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kSeparator = "separator";
 
@@ -79,10 +80,22 @@ void Discard(std::string& bytes) {
     std::string().swap(bytes);
 }
 
-ParsedFile ParseUtf16(std::string bytes) {
+/// A last odd byte holds no unit, and is dropped.
+Text Utf16Units(std::string bytes, std::endian order) {
     Text units(bytes.size() / sizeof(char16_t), u'\0');
     std::memcpy(units.data(), bytes.data(), units.size() * sizeof(char16_t));
     Discard(bytes);
+    if (order != std::endian::native) {
+        constexpr int kByte = 8;
+        for (char16_t& unit : units) {
+            unit = static_cast<char16_t>(unit << kByte | unit >> kByte);
+        }
+    }
+    return units;
+}
+
+ParsedFile ParseUtf16(std::string bytes, std::endian order) {
+    const Text units = Utf16Units(std::move(bytes), order);
 
     // The separator has to lie within the first field's worth of text, the byte-order mark included.
     TextView text = UpToNul(TextView(units));
@@ -108,8 +121,10 @@ ParsedFile ParseAnsi(std::string bytes) {
 
 ParsedFile ParseFile(std::string bytes) {
     switch (DetectFileEncoding(bytes)) {
-        case FileEncoding::Utf16:
-            return ParseUtf16(std::move(bytes));
+        case FileEncoding::Utf16LittleEndian:
+            return ParseUtf16(std::move(bytes), std::endian::little);
+        case FileEncoding::Utf16BigEndian:
+            return ParseUtf16(std::move(bytes), std::endian::big);
         case FileEncoding::Utf8:  // Such a file has no header.
             return {XmlTree::ParseBytes(std::move(bytes))};
         case FileEncoding::Ansi:
@@ -135,8 +150,12 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 FileEncoding DetectFileEncoding(std::string_view bytes) {
-    if (bytes.starts_with(kUtf16Mark)) {
-        return FileEncoding::Utf16;
+    if (bytes.starts_with(kUtf16LittleEndianMark)) {
+        return FileEncoding::Utf16LittleEndian;
+    }
+    // Read as chunks, it would begin with the tag FFFE, which no binary project holds.
+    if (bytes.starts_with(kUtf16BigEndianMark)) {
+        return FileEncoding::Utf16BigEndian;
     }
     if (bytes.starts_with(kUtf8Mark)) {
         return FileEncoding::Refused;

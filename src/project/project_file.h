@@ -11,8 +11,9 @@
 namespace orvi {
 
 enum class FileEncoding {
-    Refused,  ///< UTF-8 with a byte-order mark
-    Utf16,    ///< little-endian, with a byte-order mark
+    Refused,            ///< UTF-8 with a byte-order mark
+    Utf16LittleEndian,  ///< with a byte-order mark
+    Utf16BigEndian,     ///< with a byte-order mark
     Utf8,
     Ansi,
 };

@@ -1,5 +1,6 @@
 // Runs the orvi-host program as a user does.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/unicode.h"
 #include "support/binary_project.h"
 #include "support/costly_projects.h"
 #include "support/old_project_xml.h"
@@ -107,6 +109,23 @@ TEST_F(OrviHost, SaysWhyItCannotLoadOrSave) {
     EXPECT_THAT(Failure("show letter.xml"), HasSubstr("not a project file"));
     EXPECT_THAT(Failure("resave newer.xml saved.xml"), HasSubstr("newer version"));
     EXPECT_THAT(Failure("resave sample.xml no/folder.xml"), HasSubstr("cannot write no/folder.xml"));
+}
+
+TEST_F(OrviHost, ResavesAProjectInUtf16OfEitherByteOrderOrRefusesOneWithoutItsHeader) {
+    const Text project = FromUtf8(ProjectXml{.library = VideoObjectXml(0, sandbox.Write("film.mp4")),
+                                             .tracks = TrackXml(kVideoTrack, SecondClipsXml(2, ""))}
+                                      .ToString());
+    for (const std::endian order : {std::endian::little, std::endian::big}) {
+        sandbox.Write("in.xml", Utf16File(u"separator\r\n" + project, order));
+        ASSERT_EQ(Run("resave in.xml saved.xml").err, "");
+        EXPECT_THAT(SavedXml(sandbox.Read("saved.xml")).Values("TITLE/TIMELINE/TRACK/CLIP/@START"),
+                    ElementsAre("0", std::to_string(kSecond)));
+
+        std::filesystem::remove(sandbox.Native("saved.xml"));
+        sandbox.Write("in.xml", Utf16File(project, order));
+        EXPECT_THAT(Failure("resave in.xml saved.xml"), HasSubstr("not a project file"));
+        EXPECT_FALSE(std::filesystem::exists(sandbox.Native("saved.xml")));
+    }
 }
 
 TEST_F(OrviHost, ShowsTheSampleAlikeBeforeAndAfterSaving) {
@@ -230,6 +249,24 @@ TEST_F(OrviHost, ShowsAndResavesABinaryProject) {
     std::filesystem::remove(sandbox.Native("film.mp4"));
     EXPECT_EQ(Run("show old.prj").exitCode, 0);
     EXPECT_THAT(Failure("resave old.prj saved.xml"), HasSubstr("media are missing: " + PathOf("film.mp4")));
+}
+
+TEST_F(OrviHost, NotesTheEffectsThatABinaryProjectLeavesOut) {
+    const Text film = sandbox.Write("film.mp4");
+    const auto scene = [&](int effect, Time end) {
+        return SceneChunk(film, 0, 2 * kSecond, FlagsChunk(64) + EffectChunk(effect, end * kSecond));
+    };
+    sandbox.Write("old.prj",
+                  BinaryProject(LibraryChunk({film}) + scene(500, 5) + scene(501, 1) + scene(530, 1)));
+
+    const Outcome outcome = Run("resave old.prj saved.xml");
+
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_THAT(outcome.out,
+                AllOf(HasSubstr("Note: the effect 530 is unknown or has no room, and was left out\n"),
+                      HasSubstr("Note: the effect HOV_PlugIn.dll\\DSP_VI_Emboss is unknown")));
+    EXPECT_THAT(SavedXml(sandbox.Read("saved.xml")).Values("TITLE/TIMELINE/TRACK/CLIP/EFFECT/@GUID"),
+                ElementsAre("HOV_PlugIn.dll\\DSP_VI_Blur"));
 }
 
 TEST_F(OrviHost, KeepsEveryKeyOfTablesThatFitTheBudgetOfTheLoad) {

@@ -1,4 +1,5 @@
 #include "document_fixture.h"
+#include "support/project_xml.h"
 
 namespace orvi::test {
 namespace {
@@ -6,9 +7,7 @@ namespace {
 using namespace std::string_literals;
 using ::testing::ElementsAre;
 
-std::string Utf16File(TextView text) {
-    return "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
-}
+constexpr std::endian kByteOrders[] = {std::endian::little, std::endian::big};
 
 const Text kWideProject =
     u"<?xml version='1.0' encoding='UTF-8'?><PROJECT><INFORMATION AUTHOR='Zoé'/></PROJECT>";
@@ -18,18 +17,36 @@ const std::string kAnsiProject = "<PROJECT><INFORMATION AUTHOR='Zo\xE9'/></PROJE
 using ProjectFile = DocumentTest;
 
 TEST_F(ProjectFile, EveryEncodingIsRead) {
-    const std::string files[] = {
+    std::vector<std::string> files = {
         kUtf8Project,
-        Utf16File(u"separator\r\n" + kWideProject),
-        Utf16File(u"one separator " + kWideProject),
-        Utf16File(Text(248, u'x') + u" separator " + kWideProject),
         "separator\n" + kAnsiProject,
         "one\ttwo separator\r\n" + kAnsiProject + '\0',
         std::string(100'000, 'x') + " separators separator " + kAnsiProject,
     };
+    for (const std::endian order : kByteOrders) {
+        files.push_back(Utf16File(u"separator\r\n" + kWideProject, order));
+        files.push_back(Utf16File(u"one separator " + kWideProject, order));
+        files.push_back(Utf16File(Text(248, u'x') + u" separator " + kWideProject, order));
+    }
     for (const std::string& file : files) {
-        EXPECT_EQ(ReadFile(file), FileReadResult::Read) << &file - files;
-        EXPECT_EQ(ReadField(state.project.m_info.szAuthor), u"Zoé") << &file - files;
+        EXPECT_EQ(ReadFile(file), FileReadResult::Read) << &file - files.data();
+        EXPECT_EQ(ReadField(state.project.m_info.szAuthor), u"Zoé") << &file - files.data();
+    }
+}
+
+TEST_F(ProjectFile, BothByteOrdersOfUtf16ReadAlike) {
+    // Two lone halves of a pair, and a whole pair.
+    const Text project = u"separator <PROJECT><INFORMATION AUTHOR='\xD800-\xDC00-\xD83D\xDE00'/></PROJECT>";
+    const std::string lastByte = "x";
+    for (const std::string& more : {std::string(), lastByte}) {
+        std::vector<std::pair<FileReadResult, Text>> outcomes;
+        for (const std::endian order : kByteOrders) {
+            const FileReadResult result = ReadFile(Utf16File(project, order) + more);
+            outcomes.emplace_back(result, ReadField(state.project.m_info.szAuthor));
+        }
+        EXPECT_EQ(outcomes.front(), std::pair(FileReadResult::Read, Text(u"\xFFFD-\xFFFD-\xD83D\xDE00")))
+            << more;
+        EXPECT_EQ(outcomes.front(), outcomes.back()) << more;
     }
 }
 
@@ -40,20 +57,22 @@ TEST_F(ProjectFile, TheHostIsToldOfAFileWithoutADocument) {
             deep += tag;
         }
     }
-    const std::string files[] = {
+    std::vector<std::string> files = {
         "",
         "\xEF\xBB\xBF" + kUtf8Project,
         "separator " + kUtf8Project,
         kAnsiProject,
-        "\xFF\xFE",
-        Utf16File(kWideProject),
-        Utf16File(u"separators " + kWideProject),
-        Utf16File(Text(249, u'x') + u" separator " + kWideProject),
         deep + "</GROUP></TIMELINE></TITLE></PROJECT>",
     };
+    for (const std::endian order : kByteOrders) {
+        files.push_back(Utf16File({}, order));
+        files.push_back(Utf16File(kWideProject, order));
+        files.push_back(Utf16File(u"separators " + kWideProject, order));
+        files.push_back(Utf16File(Text(249, u'x') + u" separator " + kWideProject, order));
+    }
     for (const std::string& file : files) {
-        EXPECT_EQ(ReadFile(file), FileReadResult::Failed) << &file - files;
-        EXPECT_THAT(codes, ElementsAre(HostCallback_XmlError)) << &file - files;
+        EXPECT_EQ(ReadFile(file), FileReadResult::Failed) << &file - files.data();
+        EXPECT_THAT(codes, ElementsAre(HostCallback_XmlError)) << &file - files.data();
     }
 
     EXPECT_EQ(ReadProjectFile(state, host, sandbox.Path("missing.prj")), FileReadResult::Failed);

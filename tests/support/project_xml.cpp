@@ -31,6 +31,16 @@ std::string ProjectXml::ToString() const {
                        ElementXml("TIMELINE", WithDefault(timeline, AttributeXml("ID", 0)), tracks) + title));
 }
 
+std::string Utf16File(TextView text, std::endian order) {
+    const int first = order == std::endian::little ? 0 : 8;
+    std::string bytes;
+    for (const char16_t unit : u'\xFEFF' + Text(text)) {
+        bytes += static_cast<char>(unit >> first);
+        bytes += static_cast<char>(unit >> (8 - first));
+    }
+    return bytes;
+}
+
 std::string AttributeXml(std::string_view name, std::string_view value) {
     std::string text = ' ' + std::string(name) + "=\"";
     for (const char c : value) {

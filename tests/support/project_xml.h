@@ -1,6 +1,7 @@
 // Composing small project texts, in UTF-8. Pieces are joined with `+`.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,9 @@ struct ProjectXml {
     operator std::string_view() const { return text = ToString(); }  // NOLINT(google-explicit-constructor)
     mutable std::string text;
 };
+
+/// The text as a file holds it in UTF-16 of that byte order, after its byte-order mark.
+std::string Utf16File(TextView text, std::endian order);
 
 /// ` NAME="value"`, escaped.
 std::string AttributeXml(std::string_view name, std::string_view value);

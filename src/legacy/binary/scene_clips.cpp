@@ -104,11 +104,23 @@ void PushLegacySceneVideo(StoryboardBuild& build, const LegacySceneRecord& scene
     PushLegacySceneAudio(build, scene, info);
 }
 
+/// The host hears of an effect that is left out as it does of one that is not installed.
+void ReportLeftOutEffect(const StoryboardBuild& build, TextView name) {
+    build.context.media.host.ReportToHost(HostNotice_EffectUnknown, name);
+}
+
 void PushLegacySceneEffect(StoryboardBuild& build, const LegacySceneRecord& scene, Time sceneBegin) {
     const Time begin = build.StartAfterLastClip(build.effect, sceneBegin);
     const Time end = SaturatingAdd(sceneBegin, scene.m_cnsEffectEnd);
     const Text effectId = LegacyVideoEffectName(scene.m_nEffect);
-    if (end < begin || effectId.empty()) {
+    if (effectId.empty()) {
+        // A number that names no effect is all that the project holds of it.
+        ReportLeftOutEffect(build, Format(u"{}", scene.m_nEffect));
+        return;
+    }
+    if (end < begin) {
+        // It would end before it could begin: before its scene does, or while the effect before it plays.
+        ReportLeftOutEffect(build, effectId);
         return;
     }
     CEngineClipInfo record(build.context.Records(), TYPE_EFFECT, begin, end);

@@ -91,14 +91,14 @@ TEST_F(Storyboard, ARefusedClipDoesNotShiftTheMutes) {
     EXPECT_EQ(host.engine.ClipAt(kMainAudio, 1).mute, 0U);
 }
 
-TEST_F(Storyboard, EffectsWaitForTheOneBefore) {
+TEST_F(Storyboard, EffectsWaitForTheOneBeforeAndThoseLeftOutAreReported) {
     ModuleStandins modules(host.sandbox);
     modules.AddEffectParameter("HOV_PlugIn.dll\\DSP_VI_Blur", PlugInParamType::Float, 0.25F);
     const auto scene = [&](std::uint32_t flags, int effect, Time end) {
         return SceneChunk(film, 0, 2 * kSecond, FlagsChunk(flags) + EffectChunk(effect, end * kSecond));
     };
     ASSERT_EQ(Load(scene(64, 500, 5) + scene(64, 501, 1) + scene(64, 505, 2) + scene(64, 499, 2) +
-                   scene(2, 520, 2) + scene(2, 519, 2)),
+                   scene(2, 520, 2) + scene(2, 519, 2) + scene(64, -1, -3)),
               S_OK);
 
     EXPECT_THAT(ClipsOn(kEffects), ElementsAre(Placed{"", 0, 5}, Placed{"", 5, 6}));
@@ -108,6 +108,9 @@ TEST_F(Storyboard, EffectsWaitForTheOneBefore) {
     ASSERT_EQ(EffectsOf(InfoAt(kMainVideo, 4)).size(), 1U);
     EXPECT_STREQ(EffectsOf(InfoAt(kMainVideo, 4)).front().FxID, "HOV_PlugIn.dll\\DSP_CO_ColorAdj");
     EXPECT_THAT(EffectsOf(InfoAt(kMainVideo, 5)), IsEmpty());
+    // Emboss would end while Blur plays; a number without an effect is named as stored.
+    EXPECT_THAT(host.Notices(HostNotice_EffectUnknown),
+                ElementsAre("HOV_PlugIn.dll\\DSP_VI_Emboss", "499", "-1"));
 }
 
 TEST_F(Storyboard, PlugInThatGivesItsDefaultsIsDestroyedWithoutAShutdown) {
