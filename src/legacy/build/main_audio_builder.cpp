@@ -67,7 +67,7 @@ ENGINE_TRANSITION_INFO LinearFade(Time end, Time length) {
 /// before it.
 void ReadCrossFadesAndGain(const MainClip& main, const ORVI_EFFECT& effect, AudioClipPart& audio) {
     for (const ORVI_PARAM& param : effect.m_params) {
-        if (param.m_szName == u"CROSSFADEIN" && main.onTrackA && main.index == 0) {
+        if (param.m_szName == u"CROSSFADEIN" && main.onTrackA && main.rank == 0) {
             const Time length = FadeRangeOf(param).end;
             audio.PreTransition = LinearFade(length, length);
         } else if (param.m_szName == u"CROSSFADEOUT") {
