@@ -505,11 +505,14 @@ TEST_F(OrviHost, NamesSoundOfOldProjectsThatNameNoFileAndSavesNothing) {
     sandbox.Write("saved.xml", "the old file");
     const std::string voice = OldClipXml(0, 0, kSecond) + OldClipXml(1, kSecond, 2 * kSecond);
     const std::string music = OldClipXml(1, 2 * kSecond, 3 * kSecond) + OldClipXml(0, 3 * kSecond, 4 * kSecond);
-    // A voice and a music track of a project that registers its tracks, and of the fixed layout.
+    // A voice and a music track of a project that registers its tracks, and of the fixed layout; and the sound
+    // of the main video, whose picture these media do not have.
     const std::pair<const char*, std::string> cases[] = {
         {"0700", OldGroupsXml(MainVideoXml(0), MainAudioXml(1) + OldTrackXml("AUDIO", 2, voice) +
                                                    OldTrackXml("AUDIO", 3, music))},
         {"0500", OldGroupsXml({}, OldTrackXml("AUDIO", 5, voice) + OldTrackXml("AUDIO", 6, music))},
+        {"0700",
+         OldGroupsXml(MainVideoXml(0), MainAudioXml(1, voice, OldClipXml(0, 3 * kSecond, 4 * kSecond)))},
     };
     for (const auto& [version, tracks] : cases) {
         SCOPED_TRACE(version);

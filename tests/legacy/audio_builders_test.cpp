@@ -501,6 +501,16 @@ TEST_F(OldAudioTest, SoundOfAMediumThatNamesNoFileKeepsItsRangeAndIsNotAskedFor)
          kMainAudio,
          {{2 * s, 7 * s}},
          u""},
+        {"main audio of an empty path, on B only",
+         Project({.audioB = twoClips(kNoFile)}),
+         kMainAudio,
+         {{2 * s, 7 * s}, {s, 4 * s}},
+         u""},
+        {"main audio of a refused URI, fixed layout",
+         Project({.audioA = twoClips(kRefused)}, "0500"),
+         kMainAudio,
+         {{2 * s, 7 * s}, {s, 4 * s}},
+         refused},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -11,6 +11,9 @@ namespace {
 
 class MainRollsTest : public OldProjectTest {
 protected:
+    static constexpr const char* kWipe = "HOV_PlugIn.dll\\DSP_TR_Wipe";
+    static constexpr const char* kFade = "HOV_PlugIn.dll\\DSP_TR_Fade";
+
     /// One-second clips of the film that begin at these seconds, each named after its start: "c3".
     static std::string Roll(const std::vector<int>& starts) {
         std::string clips;
@@ -80,6 +83,55 @@ TEST_F(MainRollsTest, AClipPastThePairsKeepsTheTransitionsOfItsTrackAndChangesNo
         EXPECT_EQ(Describe(VideoAt(0, 2).PostTransition), "v 6-7");
         EXPECT_EQ(Describe(VideoAt(0, 2).PreTransition), "none");
     }
+}
+
+TEST_F(MainRollsTest, ClipsStoredOutOfTimeOrderKeepTheirTransitionsThroughTwoSaves) {
+    // Each roll is stored late clip first; the wipe and the fade lie on the B track, where each begins a clip.
+    const std::string a = Clip(kFilm, 6, 10) + Clip(kFilm, 0, 4);
+    const std::string b =
+        Clip(kFilm, 3, 7) + Clip(kFilm, 9, 12) + Transition(kWipe, 3, 4) + Transition(kFade, 9, 10);
+    const auto fade = [](std::string_view name, int from, int to) {
+        return ParamXml(name, "", "FLOAT", LinearXml(from * kSecond, "0") + LinearXml(to * kSecond, "1"));
+    };
+    // The sound fades in with the film, and out into the sound that the wipe leads to.
+    const std::string sound =
+        OldEffectXml("volume", 0, 0, fade("CROSSFADEIN", 0, 1) + fade("CROSSFADEOUT", 3, 4));
+    const std::string audioA = Clip(kFilm, 6, 10, sound) + Clip(kFilm, 0, 4, sound);
+    const std::string audioB = Clip(kFilm, 3, 7) + Clip(kFilm, 9, 12);
+    for (const char* version : {"0700", "0500"}) {
+        SCOPED_TRACE(version);
+        project.version = version;
+        ASSERT_EQ(Load(MainVideoXml(0, a, b), MainAudioXml(1, audioA, audioB)), S_OK);
+        for (int load = 0; load < 3; ++load) {
+            SCOPED_TRACE(load == 0 ? "as stored" : load == 1 ? "saved once" : "saved twice");
+            ASSERT_GE(Tracks().size(), 2U);
+            EXPECT_EQ(Tracks()[0], "V 0-4 3-7 6-10 9-12");
+            EXPECT_EQ(Tracks()[1], "A 0-4 3-7 6-10 9-12");
+            EXPECT_EQ(Describe(VideoAt(0, 0).PostTransition), std::string(kWipe) + " 3-4");
+            EXPECT_EQ(Describe(VideoAt(0, 1).PostTransition), "none");
+            EXPECT_EQ(Describe(VideoAt(0, 2).PostTransition), std::string(kFade) + " 9-10");
+            const AudioClipPart& first = host.engine.ClipAt(1, 0).Info().audio;
+            EXPECT_EQ(Describe(first.PreTransition), "KELVO_AudTr_LinearFade 0-1");
+            EXPECT_EQ(Describe(first.PostTransition), "KELVO_AudTr_LinearFade 3-4");
+            EXPECT_EQ(Describe(host.engine.ClipAt(1, 2).Info().audio.PreTransition), "none");
+            ASSERT_EQ(host.LoadText(host.SaveText()), S_OK);
+        }
+    }
+}
+
+TEST_F(MainRollsTest, ClipsThatStartTogetherKeepTheirStoredOrder) {
+    const auto named = [](int start, std::string_view name) {
+        return Clip(kFilm, start, start + 1, {}, AttributeXml("NAME", name));
+    };
+    ASSERT_EQ(Load(MainVideoXml(0, named(5, "late") + named(0, "first") + named(0, "second"), named(0, "b"))),
+              S_OK);
+
+    ASSERT_EQ(host.engine.TrackAt(0).clips.size(), 4U);
+    std::vector<std::string> names;
+    for (std::size_t clip = 0; clip < 4; ++clip) {
+        names.push_back(ToUtf8(ReadField(UserDataAt(0, clip).szAlias)));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "b", "second", "late"}));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ ENGINE_TRANSITION_INFO LinearFade(Time end, Time length) {
 /// before it.
 void ReadCrossFadesAndGain(const MainClip& main, const ORVI_EFFECT& effect, AudioClipPart& audio) {
     for (const ORVI_PARAM& param : effect.m_params) {
-        if (param.m_szName == u"CROSSFADEIN" && main.onTrackA && main.index == 0) {
+        if (param.m_szName == u"CROSSFADEIN" && main.onTrackA && main.rank == 0) {
             const Time length = FadeRangeOf(param).end;
             audio.PreTransition = LinearFade(length, length);
         } else if (param.m_szName == u"CROSSFADEOUT") {
@@ -90,12 +90,20 @@ void SetMuteAndVolume(const InsertedSound& inserted, const ORVI_CLIP& clip) {
     inserted.SetDefaultVolumeKeys();
 }
 
+/// The sound of a missing file is left out, and its picture stands for the clip. A medium that names no file
+/// has nothing to be found: its sound stands in for what the project stored, as music does, so that the host
+/// learns of it.
+bool IsBuilt(const OldBuild& build, const ORVI_MEDIA_SOURCE* source) {
+    return source != nullptr && source->m_szPath != kAudioDummy &&
+           (source->IsPresent() || build.Media().NamesNoFile(source->m_szPath));
+}
+
 }  // namespace
 
 void BuildMainAudioClip(OldBuild& build, const MainClip& main) {
     const ORVI_CLIP& clip = main.clip;
     const ORVI_MEDIA_SOURCE* source = FindMediaSource(build, clip);
-    if (source == nullptr || source->m_szPath == kAudioDummy || !source->IsPresent()) {
+    if (!IsBuilt(build, source)) {
         return;
     }
     CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);

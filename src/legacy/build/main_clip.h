@@ -17,7 +17,8 @@ struct MainClip {
     const ORVI_TRACK& track;
     const TrackTransitions& transitions;  ///< of `track`
     std::int32_t engineTrack;
-    std::size_t index;     ///< in `track`
+    std::size_t index;     ///< in `track`, as stored
+    std::size_t rank;      ///< in `track`, in time order
     std::size_t position;  ///< on the engine track
     bool onTrackA;
     /// False for a clip of the longer track that has no clip of the other one to take turns with.

@@ -1,6 +1,7 @@
 #include "legacy/build/walk_steps.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "base/number_text.h"
 #include "engine/clip_record.h"
@@ -53,24 +54,34 @@ void FixAudioTransitions(OldBuild& build, std::int32_t track) {
 
 }  // namespace
 
+MainTracks::Side::Side(const OldBuild& build, const ORVI_TRACK& stored, std::int32_t fixedTrack)
+    : track(stored),
+      transitions(stored),
+      engineTrack(build.EngineTrackOf(stored.m_nId, fixedTrack)),
+      byStart(stored.m_clips.size()) {
+    std::iota(byStart.begin(), byStart.end(), std::size_t{0});
+    std::ranges::stable_sort(byStart, {}, [&](std::size_t index) { return stored.m_clips[index].m_cnsStart; });
+}
+
 MainTracks::MainTracks(const OldBuild& build, const ORVI_TRACK& a, const ORVI_TRACK& b, std::int32_t fixedTrack)
-    : m_a{a, TrackTransitions(a), build.EngineTrackOf(a.m_nId, fixedTrack)},
-      m_b{b, TrackTransitions(b), build.EngineTrackOf(b.m_nId, fixedTrack)} {}
+    : m_a(build, a, fixedTrack), m_b(build, b, fixedTrack) {}
 
 std::optional<MainClip> MainTracks::At(std::size_t position) const {
     const std::size_t pairs = std::min(m_a.track.m_clips.size(), m_b.track.m_clips.size());
     const bool paired = position < 2 * pairs;
     const bool onTrackA = paired ? position % 2 == 0 : m_a.track.m_clips.size() > pairs;
     const Side& side = onTrackA ? m_a : m_b;
-    const std::size_t index = paired ? position / 2 : position - pairs;
-    if (index >= side.track.m_clips.size()) {
+    const std::size_t rank = paired ? position / 2 : position - pairs;
+    if (rank >= side.byStart.size()) {
         return std::nullopt;
     }
+    const std::size_t index = side.byStart[rank];
     return MainClip{side.track.m_clips[index],
                     side.track,
                     side.transitions,
                     side.engineTrack,
                     index,
+                    rank,
                     position,
                     onTrackA,
                     paired};

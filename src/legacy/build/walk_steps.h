@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "legacy/build/main_clip.h"
 #include "legacy/build/old_build.h"
@@ -12,7 +13,9 @@
 namespace orvi {
 
 /// The two tracks of the main video or the main audio, as one row of clips: A0, B0, A1, B1 and so on while both
-/// have clips, then the rest of the longer one in its order.
+/// have clips, then the rest of the longer one. Each track is taken in time order, so that a transition lands
+/// between the clips that it stood between however they were stored; clips that start together keep their
+/// stored order.
 class MainTracks {
 public:
     /// `fixedTrack` is their engine track with the fixed layout.
@@ -24,9 +27,12 @@ public:
 
 private:
     struct Side {
+        Side(const OldBuild& build, const ORVI_TRACK& stored, std::int32_t fixedTrack);
+
         const ORVI_TRACK& track;
         TrackTransitions transitions;
         std::int32_t engineTrack;
+        std::vector<std::size_t> byStart;  ///< the indices of the clips, in time order
     };
 
     Side m_a;
