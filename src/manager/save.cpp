@@ -59,10 +59,13 @@ void NoteTimelinesLeftOut(CaptureContext& capture, std::vector<std::int32_t> cap
     std::ranges::sort(captured);
     IKelvoEditEngine& engine = capture.engine;
     for (std::int32_t timeline = 0; !capture.lostContent; ++timeline) {
+        if (std::ranges::binary_search(captured, timeline)) {
+            continue;
+        }
         if (Failed(engine.SelectTimeline(timeline)) || engine.GetCurrentTimeline() != timeline) {
             return;  // past the engine's last timeline
         }
-        capture.lostContent = !std::ranges::binary_search(captured, timeline) && HoldsContent(capture);
+        capture.lostContent = HoldsContent(capture);
     }
 }
 

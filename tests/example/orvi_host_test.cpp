@@ -468,7 +468,8 @@ TEST_F(OrviHost, SavesNothingWhenATimelineThatNoCutPlaysWouldBeLost) {
     };
 
     write(film + cut(10, 1));
-    EXPECT_THAT(Failure("resave in.xml saved.xml"), HasSubstr("nothing saved, since a track or a clip would be lost"));
+    EXPECT_THAT(Failure("resave in.xml saved.xml"),
+                HasSubstr("nothing saved, since a track or a clip would be lost"));
     EXPECT_TRUE(sandbox.Read("saved.xml") == "the old file") << "it was written";
 
     write(film + cut(10, 1) + cut(12, 2));

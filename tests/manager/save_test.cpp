@@ -90,7 +90,8 @@ TEST_F(Save, ATimelineThatNoCutReachesIsReportedAsLostAndTheOthersAreSavedAsBefo
         const SavedXml saved(host.sandbox.Read("saved.xml"));
         std::vector<std::string> clips;
         for (std::size_t timeline = 0; timeline < saved.Count("TITLE/TIMELINE"); ++timeline) {
-            clips.push_back(std::to_string(saved.Count("TITLE/TIMELINE[" + std::to_string(timeline) + "]/TRACK/CLIP")));
+            clips.push_back(
+                std::to_string(saved.Count("TITLE/TIMELINE[" + std::to_string(timeline) + "]/TRACK/CLIP")));
         }
         EXPECT_EQ(clips, c.clipsSaved);
         EXPECT_THAT(saved.Values("TITLE/TIMELINE[1]/TRACK/CLIP/@ORVI_CLIP_NAME"),
@@ -129,7 +130,9 @@ TEST_F(Save, ATimelineLeftOutIsALossWhenItHoldsAClipOrATemplate) {
          },
          S_FALSE},
         {"a 3D template",
-         [](standin::Timeline& t) { t.template3D = std::make_shared<standin::Template3D>(ENGINE_3DTEMPLATE_INFO{}); },
+         [](standin::Timeline& t) {
+             t.template3D = std::make_shared<standin::Template3D>(ENGINE_3DTEMPLATE_INFO{});
+         },
          S_FALSE},
     };
     for (const auto& [what, fill, result] : cases) {
@@ -145,7 +148,9 @@ TEST_F(Save, ATimelineLeftOutIsALossWhenItHoldsAClipOrATemplate) {
 
 TEST_F(Save, ATimelineIsLeftOutBesideACurrentOneThatIsNotTheFirstOrACutThatCannotBeSelected) {
     const auto clipOn = [&](std::size_t timeline) {
-        host.engine.timelines.at(timeline).Add(kAudioTrack).Add({.cnsTLEnd = kSecond, .dwClipType = TYPE_AUDIO});
+        host.engine.timelines.at(timeline)
+            .Add(kAudioTrack)
+            .Add({.cnsTLEnd = kSecond, .dwClipType = TYPE_AUDIO});
     };
     AddCut(3, 4);
     clipOn(4);
@@ -179,6 +184,7 @@ TEST_F(Save, ATimelineLeftOutIsReadAtMostOnceForEachClipAndOnlyUntilItHoldsOne) 
         }
         Calls().Record();
         EXPECT_EQ(host->NewProject(), S_FALSE);
+        // The captured clips and the empty records once each, and the first clip of the full timeline.
         EXPECT_EQ(Calls().Count("GetClipInfo"), clips + clips + 1) << clips;
         EXPECT_EQ(Calls().Count("GetClipCount"), 3U);
     }
