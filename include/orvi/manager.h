@@ -90,8 +90,8 @@ public:
     virtual HRESULT SetProjectType(std::uint32_t type) = 0;
 
     /// [14] Captures the engine's current timeline, and those that its virtual cuts play, for `GetProjectXml`
-    /// or `SaveProjectFile`. S_FALSE when a track or a clip could not be read and is missing from the capture;
-    /// E_FAIL without an engine.
+    /// or `SaveProjectFile`. S_FALSE when the capture misses something: a track or a clip that could not be
+    /// read, or another engine timeline that holds clips or a 3D template. E_FAIL without an engine.
     virtual HRESULT NewProject() = 0;
 
     /// [15] As `NewProject`, for a project of `ProjectType_Legacy`: the library alone. It needs no engine.

@@ -1,6 +1,8 @@
 #include "manager/save.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -34,16 +36,36 @@ void ImportEngineTimeline(CaptureContext& capture) {
     timelines.push_back(std::move(timeline));
 }
 
-void ImportVirtualCutTimelines(CaptureContext& capture) {
+/// Captures the selected timeline and those that its virtual cuts play, and gives their engine indices.
+std::vector<std::int32_t> CaptureTimelines(CaptureContext& capture) {
+    std::vector<std::int32_t> captured{capture.engine.GetCurrentTimeline()};
+    ImportEngineTimeline(capture);
     const std::vector<VirtualCutMapEntry>& cuts = capture.Library().m_virtualCutMap;
     for (std::size_t i = 0; i < cuts.size(); ++i) {  // NOLINT(modernize-loop-convert): an import may add cuts
         const auto timeline = static_cast<std::int32_t>(cuts[i].m_nEngineTimeline);
         capture.engine.SelectTimeline(timeline);
         if (capture.engine.GetCurrentTimeline() != timeline || timeline == 0) {
             capture.media.host.CallHost(HostCallback_NoTimeline);
-            return;
+            break;
         }
         ImportEngineTimeline(capture);
+        captured.push_back(timeline);
+    }
+    return captured;
+}
+
+/// The project holds only the timelines that it captured, so whatever another one holds is lost.
+void NoteTimelinesLeftOut(CaptureContext& capture, std::vector<std::int32_t> captured) {
+    std::ranges::sort(captured);
+    IKelvoEditEngine& engine = capture.engine;
+    for (std::int32_t timeline = 0; !capture.lostContent; ++timeline) {
+        if (std::ranges::binary_search(captured, timeline)) {
+            continue;
+        }
+        if (Failed(engine.SelectTimeline(timeline)) || engine.GetCurrentTimeline() != timeline) {
+            return;  // past the engine's last timeline
+        }
+        capture.lostContent = HoldsContent(capture);
     }
 }
 
@@ -66,8 +88,7 @@ HRESULT NewProject(Workspace& work) {
     CaptureContext capture{*work.engine, work.media};
     {
         const auto selection = TimelineSelectionScope(capture.engine);
-        ImportEngineTimeline(capture);
-        ImportVirtualCutTimelines(capture);
+        NoteTimelinesLeftOut(capture, CaptureTimelines(capture));
     }
     EndProject(work);
     return ResultOf(capture);

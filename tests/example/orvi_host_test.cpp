@@ -528,6 +528,33 @@ TEST_F(OrviHost, NamesSoundOfOldProjectsThatNameNoFileAndSavesNothing) {
     EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
 }
 
+TEST_F(OrviHost, SavesNothingWhenATimelineThatNoCutPlaysWouldBeLost) {
+    // Four timelines with a second of the film each: the first plays the second, which plays the third.
+    sandbox.Write("saved.xml", "the old file");
+    const std::string film = ClipXml("VIDEO", 0, 0, kSecond);
+    const auto cut = [](int idRef, int id) {
+        return ClipXml("VIRTUALCUT", idRef, id * kSecond, (id + 1) * kSecond, AttributeXml("ID", id));
+    };
+    const auto write = [&](const std::string& first) {
+        sandbox.Write("in.xml", ProjectXml{.library = VideoObjectXml(0, sandbox.Write("film.mp4")) +
+                                                      VirtualCutObjectXml(10, 1) + VirtualCutObjectXml(11, 2) +
+                                                      VirtualCutObjectXml(12, 3),
+                                           .tracks = TrackXml(kVideoTrack, first),
+                                           .title = TimelineXml(1, TrackXml(kVideoTrack, film + cut(11, 1))) +
+                                                    TimelineXml(2, TrackXml(kVideoTrack, film)) +
+                                                    TimelineXml(3, TrackXml(kVideoTrack, film))});
+    };
+
+    write(film + cut(10, 1));
+    EXPECT_THAT(Failure("resave in.xml saved.xml"),
+                HasSubstr("nothing saved, since a track or a clip would be lost"));
+    EXPECT_TRUE(sandbox.Read("saved.xml") == "the old file") << "it was written";
+
+    write(film + cut(10, 1) + cut(12, 2));
+    ASSERT_EQ(Run("resave in.xml saved.xml").err, "");
+    EXPECT_EQ(SavedXml(sandbox.Read("saved.xml")).Count("TITLE/TIMELINE/TRACK/CLIP"), 7U);
+}
+
 TEST_F(OrviHost, DoesNotMissColoursOrSilence) {
     sandbox.Write("in.xml", ProjectXml{.library = ColorObjectXml(0, 0xFF) + AudioObjectXml(1, u"AUDIO_DUMMY"),
                                        .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond)) +

@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -46,6 +49,145 @@ TEST_F(Save, ATimelineThatCannotBeSelectedIsReportedAndNotReplacedByAnother) {
 
     EXPECT_EQ(host.Save().Count("TITLE/TIMELINE"), 2U);
     EXPECT_EQ(host.Count(HostCallback_NoTimeline), 1U);
+}
+
+TEST_F(Save, ATimelineThatNoCutReachesIsReportedAsLostAndTheOthersAreSavedAsBefore) {
+    // Four timelines with a second of the film each: the first plays the second, which plays the third.
+    const std::string library = VideoObjectXml(0, host.sandbox.Write("film.mp4")) + VirtualCutObjectXml(10, 1) +
+                                VirtualCutObjectXml(11, 2) + VirtualCutObjectXml(12, 3);
+    const std::string film = ClipXml("VIDEO", 0, 0, kSecond);
+    const auto cut = [](int idRef, int id) {
+        return ClipXml("VIRTUALCUT", idRef, id * kSecond, (id + 1) * kSecond, AttributeXml("ID", id));
+    };
+    struct Case {
+        const char* what;
+        std::string first;
+        std::string last;
+        HRESULT result;
+        std::vector<std::string> clipsSaved;
+    };
+    const Case cases[] = {
+        {"one is reached by none", film + cut(10, 1), film, S_FALSE, {"2", "2", "1"}},
+        {"all are reached", film + cut(10, 1) + cut(12, 2), film, S_OK, {"3", "2", "1", "1"}},
+        {"the one reached by none is empty", film + cut(10, 1), "", S_OK, {"2", "2", "1"}},
+    };
+    const Text path = host.sandbox.Path("saved.xml");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.reports = {};
+        ASSERT_EQ(host.LoadText(ProjectXml{.library = library,
+                                           .tracks = TrackXml(kVideoTrack, c.first),
+                                           .title = TimelineXml(1, TrackXml(kVideoTrack, film + cut(11, 1))) +
+                                                    TimelineXml(2, TrackXml(kVideoTrack, film)) +
+                                                    TimelineXml(3, TrackXml(kVideoTrack, c.last))}),
+                  S_OK);
+        ASSERT_EQ(host.engine.timelines.size(), 4U);
+        host.HandBackMedia();
+
+        EXPECT_EQ(host->NewProject(), c.result);
+        ASSERT_EQ(host->SaveProjectFile(path.c_str()), S_OK);
+
+        const SavedXml saved(host.sandbox.Read("saved.xml"));
+        std::vector<std::string> clips;
+        for (std::size_t timeline = 0; timeline < saved.Count("TITLE/TIMELINE"); ++timeline) {
+            clips.push_back(
+                std::to_string(saved.Count("TITLE/TIMELINE[" + std::to_string(timeline) + "]/TRACK/CLIP")));
+        }
+        EXPECT_EQ(clips, c.clipsSaved);
+        EXPECT_THAT(saved.Values("TITLE/TIMELINE[1]/TRACK/CLIP/@ORVI_CLIP_NAME"),
+                    ElementsAre("ORVI_CLIP_VIDEO", "ORVI_CLIP_VIRTUALCUT"));
+        EXPECT_EQ(host.engine.currentTimeline, 0);
+    }
+}
+
+TEST_F(Save, ATimelineLeftOutIsALossWhenItHoldsAClipOrATemplate) {
+    static constexpr ENGINE_CLIP_INFO kClip{.cnsTLEnd = kSecond, .dwClipType = TYPE_MASTER_VIDEO, .bValid = 1};
+    using Fill = void (*)(standin::Timeline&);
+    const std::tuple<const char*, Fill, HRESULT> cases[] = {
+        {"tracks without clips",
+         [](standin::Timeline& t) {
+             t.Add(kVideoTrack);
+             t.Add(kAudioTrack);
+         },
+         S_OK},
+        {"empty records",
+         [](standin::Timeline& t) {
+             standin::Track& track = t.Add(kVideoTrack);
+             track.Add({});
+             track.Add({});
+         },
+         S_OK},
+        {"a clip on a track of no kind", [](standin::Timeline& t) { t.Add(EngineTrackType::None).Add(kClip); },
+         S_OK},
+        {"a valid record of no kind", [](standin::Timeline& t) { t.Add(kVideoTrack).Add({.bValid = 1}); },
+         S_FALSE},
+        {"a clip after an empty track and an empty record",
+         [](standin::Timeline& t) {
+             t.Add(kAudioTrack);
+             standin::Track& track = t.Add(kVideoTrack);
+             track.Add({});
+             track.Add(kClip);
+         },
+         S_FALSE},
+        {"a 3D template",
+         [](standin::Timeline& t) {
+             t.template3D = std::make_shared<standin::Template3D>(ENGINE_3DTEMPLATE_INFO{});
+         },
+         S_FALSE},
+    };
+    for (const auto& [what, fill, result] : cases) {
+        SCOPED_TRACE(what);
+        host.engine.timelines.assign(1, {});
+        AddCut(0, 1);
+        fill(host.engine.timelines.at(2));
+        EXPECT_EQ(host->NewProject(), result);
+        EXPECT_EQ(host.GetText().Xml().Count("TITLE/TIMELINE"), 2U);
+        EXPECT_EQ(host.engine.currentTimeline, 0);
+    }
+}
+
+TEST_F(Save, ATimelineIsLeftOutBesideACurrentOneThatIsNotTheFirstOrACutThatCannotBeSelected) {
+    const auto clipOn = [&](std::size_t timeline) {
+        host.engine.timelines.at(timeline)
+            .Add(kAudioTrack)
+            .Add({.cnsTLEnd = kSecond, .dwClipType = TYPE_AUDIO});
+    };
+    AddCut(3, 4);
+    clipOn(4);
+    host.engine.currentTimeline = 3;
+    ASSERT_EQ(host->NewProject(), S_OK);
+    clipOn(0);
+    EXPECT_EQ(host->NewProject(), S_FALSE);
+    EXPECT_EQ(host.engine.currentTimeline, 3);
+
+    host.engine.timelines.assign(1, {});
+    host.engine.currentTimeline = 0;
+    AddCut(0, 77);
+    AddCut(0, 2);
+    ASSERT_EQ(host->NewProject(), S_OK);
+    clipOn(2);
+    EXPECT_EQ(host->NewProject(), S_FALSE);
+    EXPECT_EQ(host.Count(HostCallback_NoTimeline), 2U);
+}
+
+TEST_F(Save, ATimelineLeftOutIsReadAtMostOnceForEachClipAndOnlyUntilItHoldsOne) {
+    for (const std::size_t clips : {10U, 1000U}) {
+        host.engine.timelines.assign(3, {});
+        standin::Track& captured = host.engine.timelines.at(0).Add(kVideoTrack);
+        standin::Track& empty = host.engine.timelines.at(1).Add(kVideoTrack);
+        standin::Track& full = host.engine.timelines.at(2).Add(kVideoTrack);
+        for (std::size_t clip = 0; clip < clips; ++clip) {
+            const ENGINE_CLIP_INFO video{.cnsTLEnd = kSecond, .dwClipType = TYPE_MASTER_VIDEO};
+            captured.Add(video);
+            empty.Add({});
+            full.Add(video);
+        }
+        Calls().Record();
+        EXPECT_EQ(host->NewProject(), S_FALSE);
+        // The captured clips and the empty records once each, and the first clip of the full timeline.
+        EXPECT_EQ(Calls().Count("GetClipInfo"), clips + clips + 1) << clips;
+        EXPECT_EQ(Calls().Count("GetClipCount"), 3U);
+    }
 }
 
 TEST_F(Save, TheFormatComesFromTheEngineOrIsFourByThree) {

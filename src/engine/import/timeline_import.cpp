@@ -107,4 +107,26 @@ ORVI_TIMELINE_EX ImportFromEngine(CaptureContext& context) {
     return timeline;
 }
 
+bool HoldsContent(CaptureContext& context) {
+    IKelvoEditEngine& engine = context.engine;
+    ENGINE_3DTEMPLATE_INFO template3D{};
+    if (Succeeded(engine.Get3DTemplate(&template3D, kCurrentTimeline))) {
+        return true;
+    }
+    const std::int32_t count = engine.GetTrackCount(kCurrentTimeline);
+    if (count < 0) {
+        return true;
+    }
+    for (std::int32_t index = 0; index < count; ++index) {
+        ENGINE_TRACK_INFO info{};
+        if (engine.GetTrackInfo(index, &info, kCurrentTimeline) != S_OK) {
+            return true;
+        }
+        if (NewTrack(static_cast<std::uint32_t>(info.dwTrackType)) && HoldsClips(context, index)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace orvi

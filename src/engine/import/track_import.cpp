@@ -40,6 +40,11 @@ bool ImportClip(CaptureContext& context, Clip& clip, const ImportSource& source)
     });
 }
 
+/// Old projects put records of no kind on their tracks, which hold nothing to lose.
+bool HoldsNothing(const ENGINE_CLIP_INFO& info) {
+    return info.dwClipType == TYPE_NONE && info.bValid == 0;
+}
+
 }  // namespace
 
 bool ImportFromEngine(CaptureContext& context, Track& track, std::int32_t index) {
@@ -62,8 +67,7 @@ bool ImportFromEngine(CaptureContext& context, Track& track, std::int32_t index)
         }
         std::optional<Clip> clip = NewClip(record.Info().dwClipType);
         if (!clip || !Accepts(track, *clip)) {
-            // Old projects put empty records on their tracks, which hold nothing to lose.
-            context.lostContent |= record.Info().dwClipType != TYPE_NONE || record.Info().bValid != 0;
+            context.lostContent |= !HoldsNothing(record.Info());
         } else if (ImportClip(context, *clip, {record, position, index})) {
             common.m_clips.push_back(std::move(*clip));
         } else {
@@ -71,6 +75,20 @@ bool ImportFromEngine(CaptureContext& context, Track& track, std::int32_t index)
         }
     }
     return true;
+}
+
+bool HoldsClips(CaptureContext& context, std::int32_t index) {
+    const std::int32_t count = context.engine.GetClipCount(index, kCurrentTimeline);
+    if (count < 0) {
+        return true;
+    }
+    for (std::int32_t position = 0; position < count; ++position) {
+        CEngineClipInfo record(context.Classes());
+        if (record.ReadFromEngine(context.engine, index, position) != S_OK || !HoldsNothing(record.Info())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace orvi

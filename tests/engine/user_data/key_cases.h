@@ -152,7 +152,7 @@ inline void ExpectSaved(XmlNode element, const KeyCases& keys) {
 
 inline const std::string kSavedExtraData = "TITLE/TIMELINE[0]/TRACK/CLIP/CLIP_EXTRA_DATA";
 
-/// A project whose first track has one clip, and which has a second timeline for it to refer to.
+/// A project whose first track has one clip, and which has a second, empty timeline for it to refer to.
 class UserDataTest : public ExportTest {
 protected:
     static constexpr int kCut = 7;
@@ -160,7 +160,7 @@ protected:
 
     UserDataTest() {
         project.library += VirtualCutObjectXml(kCut, 1) + SmartSoundObjectXml(kSmartSound, song);
-        project.title = TimelineXml(1, TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, 4 * kSecond)));
+        project.title = TimelineXml(1, TrackXml(kVideoTrack));
     }
 
     void LoadClip(std::string_view kind, int idRef, std::string_view extraData,
