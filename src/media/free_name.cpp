@@ -20,14 +20,14 @@ Text FirstFreeName(TextView stem, TextView extension, Numbering numbering,
     return name;
 }
 
-std::optional<Text> MakeNewPrivateFolder(TextView parent, TextView name) {
+std::optional<Text> MakeNewPrivateFolder(TextView parent, TextView name, FolderCache* cache) {
     const Text prefix = WithTrailingSeparator(parent);
     if (prefix.empty() || !MakeFolderWithParents(prefix)) {
         return std::nullopt;
     }
     bool made = false;
-    const auto isTaken = [&made](TextView path) {
-        made = MakePrivateFolder(path);
+    const auto isTaken = [&made, cache](TextView path) {
+        made = MakePrivateFolder(path, cache);
         return !made && IsPathTaken(path);
     };
     Text folder = FirstFreeName(ConcatPath(prefix, name), {}, Numbering::FromZero, isTaken);

@@ -7,6 +7,7 @@
 #include <sys/statvfs.h>
 
 #include "platform/descriptor.h"
+#include "platform/folder_cache.h"
 #include "platform/native_path.h"
 #include "platform/native_text.h"
 #include "platform/path.h"
@@ -20,6 +21,16 @@ constexpr mode_t kPrivateFolderMode = 0700;
 bool IsNativeFolder(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool MakeNativeFolder(const std::string& path, mode_t mode, FolderCache::Made made, FolderCache* cache) {
+    if (mkdir(path.c_str(), mode) != 0) {
+        return false;
+    }
+    if (cache != nullptr) {
+        cache->Note(made, path);
+    }
+    return true;
 }
 
 bool IsOnMissingDrive(TextView path) {
@@ -105,32 +116,34 @@ std::optional<std::string> ReadWholeFile(TextView path) {
     return content;
 }
 
-bool MakeFolder(TextView path) {
+bool MakeFolder(TextView path, FolderCache* cache) {
     // A folder in the place of its link would pass for the drive from then on.
     if (IsOnMissingDrive(path)) {
         return false;
     }
-    const std::string native = NativePath(path);
-    return mkdir(native.c_str(), kSharedFolderMode) == 0 || IsNativeFolder(native);
+    const std::string native = NativePath(path, cache);
+    return MakeNativeFolder(native, kSharedFolderMode, FolderCache::Made::Folder, cache) ||
+           IsNativeFolder(native);
 }
 
-bool MakeFolderWithParents(TextView path) {
-    if (MakeFolder(path)) {
+bool MakeFolderWithParents(TextView path, FolderCache* cache) {
+    if (MakeFolder(path, cache)) {
         return true;
     }
-    if (path.size() >= PATH_MAX || NativePath(path).empty()) {
+    if (path.size() >= PATH_MAX || NativePath(path, cache).empty()) {
         return false;
     }
     for (std::size_t end = 1; end < path.size(); ++end) {
-        if (IsSeparator(path[end]) && !MakeFolder(path.substr(0, end))) {
+        if (IsSeparator(path[end]) && !MakeFolder(path.substr(0, end), cache)) {
             return false;
         }
     }
-    return MakeFolder(path);
+    return MakeFolder(path, cache);
 }
 
-bool MakePrivateFolder(TextView path) {
-    return mkdir(NativePath(path).c_str(), kPrivateFolderMode) == 0;
+bool MakePrivateFolder(TextView path, FolderCache* cache) {
+    return MakeNativeFolder(NativePath(path, cache), kPrivateFolderMode, FolderCache::Made::PrivateFolder,
+                            cache);
 }
 
 bool RemoveFile(TextView path) {

@@ -37,12 +37,13 @@ std::optional<std::string> ReadWholeFile(TextView path);
 /// The size in bytes of a regular file; 0 for anything else.
 std::uint64_t FileSize(TextView path);
 
-/// Makes the last level only. True when the folder is there afterwards.
-bool MakeFolder(TextView path);
-bool MakeFolderWithParents(TextView path);
+/// Makes the last level only. True when the folder is there afterwards. A `cache` learns of what is made.
+bool MakeFolder(TextView path, FolderCache* cache = nullptr);
+bool MakeFolderWithParents(TextView path, FolderCache* cache = nullptr);
 
-/// Makes a folder that only the user can enter; false when the name is taken.
-bool MakePrivateFolder(TextView path);
+/// Makes a folder that only the user can enter; false when the name is taken. A `cache` takes it for the
+/// caller's own.
+bool MakePrivateFolder(TextView path, FolderCache* cache = nullptr);
 
 bool RemoveFile(TextView path);
 bool RemoveEmptyFolder(TextView path);

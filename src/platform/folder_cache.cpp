@@ -17,6 +17,35 @@ Text KeyOf(std::string_view name) {
     return LowerCase(FromNative(name));
 }
 
+/// The same folder however its separators are doubled: they are single, and one ends it.
+std::string FolderKey(std::string_view folder) {
+    std::string key;
+    key.reserve(folder.size() + 1);
+    for (const char character : folder) {
+        if (character != '/' || !key.ends_with('/')) {
+            key += character;
+        }
+    }
+    if (!key.empty() && !key.ends_with('/')) {
+        key += '/';
+    }
+    return key;
+}
+
+using NamesByKey = std::unordered_map<Text, std::string>;
+
+void AddName(NamesByKey& namesByKey, std::string_view name) {
+    std::string& first = namesByKey[KeyOf(name)];
+    if (first.empty() || name < first) {
+        first = name;
+    }
+}
+
+std::optional<std::string> FindName(const NamesByKey& namesByKey, std::string_view name) {
+    const auto entry = namesByKey.find(KeyOf(name));
+    return entry != namesByKey.end() ? std::optional(entry->second) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> FolderCache::FindEntryUncached(const std::string& folder, std::string_view name) {
@@ -34,6 +63,9 @@ std::optional<std::string> FolderCache::FindEntryUncached(const std::string& fol
 }
 
 std::optional<std::string> FolderCache::FindEntry(const std::string& folder, std::string_view name) {
+    if (const auto own = m_ownFolders.find(FolderKey(folder)); own != m_ownFolders.end()) {
+        return FindName(own->second, name);
+    }
     const std::optional<Stamp> stamp = SettledStampOf(folder);
     if (!stamp) {
         return FindEntryUncached(folder, name);
@@ -41,19 +73,31 @@ std::optional<std::string> FolderCache::FindEntry(const std::string& folder, std
     auto kept = m_listings.find(folder);
     if (kept == m_listings.end() || kept->second.stamp != *stamp) {
         Listing listing{*stamp, {}};
-        ForEachEntry(folder, [&listing](const dirent& entry) {
-            std::string& first = listing.namesByKey[KeyOf(entry.d_name)];
-            if (first.empty() || entry.d_name < first) {
-                first = entry.d_name;
-            }
-        });
+        ForEachEntry(folder, [&listing](const dirent& entry) { AddName(listing.namesByKey, entry.d_name); });
         if (m_listings.size() >= kMaxListings) {
             m_listings.clear();
         }
         kept = m_listings.insert_or_assign(folder, std::move(listing)).first;
     }
-    const auto entry = kept->second.namesByKey.find(KeyOf(name));
-    return entry != kept->second.namesByKey.end() ? std::optional(entry->second) : std::nullopt;
+    return FindName(kept->second.namesByKey, name);
+}
+
+void FolderCache::Note(Made made, const std::string& path) {
+    std::string entry = FolderKey(path);
+    if (entry.size() < 2) {
+        return;
+    }
+    entry.pop_back();
+    const std::size_t separator = entry.rfind('/');
+    const std::size_t nameBegin = separator == std::string::npos ? 0 : separator + 1;
+    const auto parent = m_ownFolders.find(entry.substr(0, nameBegin));
+    const bool inOwnFolder = parent != m_ownFolders.end();
+    if (inOwnFolder) {
+        AddName(parent->second, std::string_view(entry).substr(nameBegin));
+    }
+    if (made == Made::PrivateFolder || (made == Made::Folder && inOwnFolder)) {
+        m_ownFolders.insert_or_assign(entry + '/', NamesByKey());
+    }
 }
 
 /// Nothing for a folder that changed so lately that its next change might get the same time.

@@ -11,14 +11,24 @@
 namespace orvi {
 
 /// To know that a file is missing in every spelling, its whole folder has to be read. This keeps what was read
-/// for as long as the folder does not change, so that many missing files cost one reading. It never changes an
-/// answer.
+/// for as long as the folder does not change, so that many missing files cost one reading. Outside the owner's
+/// own folders it never changes an answer.
+///
+/// A folder that the owner of the cache made private, and every folder that it makes inside one, is its own:
+/// since nothing else puts anything there, such a folder holds what the owner tells of having made in it, and
+/// it is never read. So filling it with many files costs no reading at all. An owner that deletes what it made
+/// forgets the cache with it.
 class FolderCache {
 public:
+    enum class Made { File, Folder, PrivateFolder };
+
     /// The entry of a native folder that equals `name` without regard to case; of several, the first in byte
     /// order.
     std::optional<std::string> FindEntry(const std::string& folder, std::string_view name);
     static std::optional<std::string> FindEntryUncached(const std::string& folder, std::string_view name);
+
+    /// Tells of what the owner has just made at a native path. It counts in the owner's own folders only.
+    void Note(Made made, const std::string& path);
 
 private:
     struct Stamp {
@@ -36,6 +46,8 @@ private:
     static std::optional<Stamp> SettledStampOf(const std::string& folder);
 
     std::unordered_map<std::string, Listing> m_listings;
+    /// By the folder with one trailing separator, the first name in byte order of each key.
+    std::unordered_map<std::string, std::unordered_map<Text, std::string>> m_ownFolders;
 };
 
 }  // namespace orvi

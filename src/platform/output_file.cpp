@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "platform/descriptor.h"
+#include "platform/folder_cache.h"
 #include "platform/native_path.h"
 
 namespace orvi {
@@ -115,11 +116,14 @@ struct OutputFile::State {
     Descriptor file;  ///< closed once anything has failed
     std::uint64_t room = FileSizeLimit();
     Durability durability = Durability::Flushed;
+    FolderCache* cache = nullptr;
 };
 
-OutputFile::OutputFile(TextView path, Durability durability) : m_state(std::make_unique<State>()) {
-    const Located target = Locate(path);
+OutputFile::OutputFile(TextView path, Durability durability, FolderCache* cache)
+    : m_state(std::make_unique<State>()) {
+    const Located target = Locate(path, cache);
     m_state->durability = durability;
+    m_state->cache = cache;
     m_state->target = FollowLinks(target.path);
     if (m_state->target.empty() || !MayReplace(target)) {
         return;
@@ -161,6 +165,9 @@ bool OutputFile::Commit() {
         return false;
     }
     state.temporary.clear();
+    if (state.cache != nullptr) {
+        state.cache->Note(FolderCache::Made::File, state.target);
+    }
     if (flushed) {
         // The file is in its place by now, also when the folder cannot be opened.
         Flush(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));

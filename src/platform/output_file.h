@@ -8,6 +8,8 @@
 
 namespace orvi {
 
+class FolderCache;
+
 /// Writes a file whole or not at all. The bytes go to a temporary file beside the target, and `Commit` puts it
 /// in the target's place in one step. The target keeps its permissions, and a link keeps pointing at it.
 /// Without a successful `Commit` the target stays as it was and nothing is left behind.
@@ -18,7 +20,9 @@ public:
         Cached,   ///< for files that can be made again
     };
 
-    explicit OutputFile(TextView path, Durability durability = Durability::Flushed);
+    /// A `cache` learns of the file that `Commit` makes.
+    explicit OutputFile(TextView path, Durability durability = Durability::Flushed,
+                        FolderCache* cache = nullptr);
     ~OutputFile();
 
     /// A failure to open or to write is remembered and fails `Commit`.

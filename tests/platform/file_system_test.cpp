@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/folder_cache.h"
 #include "platform/folders.h"
+#include "platform/output_file.h"
 #include "platform/path.h"
 #include "support/sandbox.h"
 
@@ -126,6 +127,25 @@ TEST_F(FileSystem, ACacheFollowsChangesToTheFolder) {
     Sleep(50ms);
     EXPECT_TRUE(IsFile(sandbox.Path("f/NEW"), &cache));
     EXPECT_FALSE(IsFile(sandbox.Path("f/OLD"), &cache));
+}
+
+TEST_F(FileSystem, ACacheKnowsWhatItsOwnerMadeInAPrivateFolderAndReadsAnyOther) {
+    FolderCache cache;
+    sandbox.Write("shared/x");
+    ASSERT_TRUE(MakePrivateFolder(sandbox.Path("own"), &cache));
+    ASSERT_TRUE(MakeFolderWithParents(sandbox.Path("own/Sub/Deep"), &cache));
+    ASSERT_TRUE(MakeFolder(sandbox.Path("shared"), &cache));
+    for (const std::string_view name : {"own/sub/Pic.jpg", "own/SUB/PIC.JPG", "shared/Pic.jpg"}) {
+        OutputFile file(sandbox.Path(name), OutputFile::Durability::Cached, &cache);
+        file.Write(name);
+        ASSERT_TRUE(file.Commit());
+    }
+    sandbox.Write("shared/Other.jpg");
+
+    EXPECT_EQ(sandbox.Read("own/Sub/Pic.jpg"), "own/SUB/PIC.JPG");
+    EXPECT_EQ(NativePath(sandbox.Path("own/SUB/deep/new"), &cache), sandbox.Native("own/Sub/Deep/new"));
+    EXPECT_EQ(NativePath(sandbox.Path("own/sub/pic.JPG"), &cache), sandbox.Native("own/Sub/Pic.jpg"));
+    EXPECT_TRUE(IsFile(sandbox.Path("shared/other.JPG"), &cache));
 }
 
 TEST_F(FileSystem, TheCurrentFolderIsPutBack) {

@@ -59,13 +59,13 @@ std::optional<ZipItem> ZipReader::Next() {
     return ZipItem{DecodeName(name), info.uncompressed_size, (info.external_fa & kFileTypeMask) == kLinkType};
 }
 
-bool ZipReader::ExtractTo(TextView path) {
+bool ZipReader::ExtractTo(TextView path, FolderCache* cache) {
     unzFile archive = m_archive.get();
     unz_file_info64 info{};
     if (!ReadItemInfo(archive, info) || !CanUnpack(info) || unzOpenCurrentFile(archive) != UNZ_OK) {
         return false;
     }
-    OutputFile file(path, OutputFile::Durability::Cached);
+    OutputFile file(path, OutputFile::Durability::Cached, cache);
     Bytes chunk(kChunkSize);
     std::uint64_t remaining = info.uncompressed_size;
     while (remaining > 0) {

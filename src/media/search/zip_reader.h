@@ -8,6 +8,8 @@
 
 namespace orvi {
 
+class FolderCache;
+
 struct ZipItem {
     Text name;  ///< as the archive has it: it may be absolute or lead upwards
     std::uint64_t size = 0;
@@ -26,8 +28,8 @@ public:
     std::optional<ZipItem> Next();
 
     /// Streams the current item into a file. An item that is damaged, encrypted or not of its declared size
-    /// leaves no file.
-    bool ExtractTo(TextView path);
+    /// leaves no file. A `cache` learns of the file.
+    bool ExtractTo(TextView path, FolderCache* cache = nullptr);
 
 private:
     struct Closer {

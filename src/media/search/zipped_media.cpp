@@ -8,6 +8,7 @@
 #include "media/free_name.h"
 #include "media/search/zip_reader.h"
 #include "platform/file_system.h"
+#include "platform/folder_cache.h"
 #include "platform/folders.h"
 #include "platform/path.h"
 
@@ -97,8 +98,11 @@ TextView ZippedMedia::Extracted(const Text& archive) {
 
 void ZippedMedia::ExtractZipToTemp(TextView archive) {
     ZipReader reader(archive);
+    // The folder is new and ours, so it holds only what the extraction wrote: an item need not read it to find
+    // its name there in another case.
+    FolderCache written;
     const std::optional<Text> folder =
-        reader ? MakeNewPrivateFolder(TemporaryFolder(), SplitPath(archive).stem) : std::nullopt;
+        reader ? MakeNewPrivateFolder(TemporaryFolder(), SplitPath(archive).stem, &written) : std::nullopt;
     if (!folder) {
         return;
     }
@@ -114,7 +118,7 @@ void ZippedMedia::ExtractZipToTemp(TextView archive) {
         }
         allowance -= CostOf(item);
         const Text file = JoinPath(*folder, item.name);
-        if (MakeFolderWithParents(ParentOf(file)) && reader.ExtractTo(file)) {
+        if (MakeFolderWithParents(ParentOf(file), &written) && reader.ExtractTo(file, &written)) {
             m_extractedFiles[PathKey(ConcatPath(DriveAndFolderOf(archive), item.name))] = SpelledAsOnDisk(file);
         }
     }

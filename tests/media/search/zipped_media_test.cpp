@@ -1,12 +1,17 @@
 #include "media/search/zipped_media.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <set>
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "media/search/search_index.h"
 #include "platform/file_system.h"
@@ -84,6 +89,41 @@ protected:
     test::Sandbox box;
 };
 
+/// How often the folders just inside a folder are opened, as the system reports it.
+class FolderOpenings {
+public:
+    // The system would merge an opening into the one before it, but not into a closing.
+    explicit FolderOpenings(const fs::path& parent) : m_events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(inotify_add_watch(m_events, parent.c_str(), IN_OPEN | IN_CLOSE | IN_ONLYDIR), 0);
+    }
+    FolderOpenings(const FolderOpenings&) = delete;
+    FolderOpenings& operator=(const FolderOpenings&) = delete;
+    ~FolderOpenings() { close(m_events); }
+
+    /// Of the folder `name` since the last call; too many to count when the system lost some.
+    std::size_t Take(std::string_view name) const {
+        std::size_t openings = 0;
+        std::array<char, 4096> buffer{};
+        for (ssize_t size = 0; (size = read(m_events, buffer.data(), buffer.size())) > 0;) {
+            for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+                inotify_event event{};
+                std::memcpy(&event, buffer.data() + at, sizeof event);
+                const std::string_view padded(buffer.data() + at + sizeof event, event.len);
+                if ((event.mask & IN_Q_OVERFLOW) != 0) {
+                    return std::numeric_limits<std::size_t>::max();
+                }
+                const bool isOpening = (event.mask & (IN_OPEN | IN_ISDIR)) == (IN_OPEN | IN_ISDIR);
+                openings += isOpening && padded.substr(0, padded.find('\0')) == name ? 1 : 0;
+                at += sizeof event + event.len;
+            }
+        }
+        return openings;
+    }
+
+private:
+    int m_events;
+};
+
 void Rename(std::string& archive, std::string_view from, std::string_view to) {
     ASSERT_EQ(from.size(), to.size());
     for (auto at = archive.find(from); at != std::string::npos; at = archive.find(from, at + 1)) {
@@ -121,6 +161,41 @@ TEST_F(ZippedMediaTest, ExtractsTheArchiveBesideAMissingFileOnceUntilTheCleanUp)
     CleanupTempFolders();
     EXPECT_TRUE(fs::is_empty(box.Native("tmp")));
     EXPECT_EQ(ResolveZippedMedia(box.Path("W/here.jpg")), box.Path("tmp/Photos/here.jpg"));
+}
+
+TEST_F(ZippedMediaTest, AnItemNamedAsAnEarlierOneInAnotherCaseReplacesIt) {
+    box.Write("items/Sub/Pic.jpg", "first");
+    box.Write("items/sub/PIC.JPG", "second");
+    box.Write("items/SUB/new.jpg", "third");
+    box.Write("v/a.zip", Zip("", "Sub/Pic.jpg sub/PIC.JPG SUB/new.jpg"));
+
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/other.jpg")), box.Path("v/other.jpg"));
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/Sub/Pic.jpg")), box.Path("tmp/a/Sub/Pic.jpg"));
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/sub/new.jpg")), box.Path("tmp/a/Sub/new.jpg"));
+    EXPECT_THAT(FilesBelow("tmp"), ElementsAre("a/Sub/Pic.jpg", "a/Sub/new.jpg"));
+    EXPECT_EQ(box.Read("tmp/a/Sub/Pic.jpg"), "second");
+}
+
+TEST_F(ZippedMediaTest, ExtractingDoesNotReadAFolderForEachItem) {
+    // Half the items are files in the extraction folder and half make a folder there, and either has to know
+    // whether the folder holds its name in another case. Time would tell as well, but not reliably on a busy
+    // machine.
+    constexpr std::array<std::size_t, 2> kItems = {200, 800};
+    std::array<std::size_t, 2> readings{};
+    for (std::size_t round = 0; round < kItems.size(); ++round) {
+        for (std::size_t item = 0; item < kItems[round]; ++item) {
+            box.Write("items/" + std::to_string(item) + (item % 2 == 0 ? ".jpg" : "/x.jpg"));
+        }
+        box.Write("v/a.zip", Zip());
+        const FolderOpenings openings(box.Native("tmp"));
+
+        ASSERT_EQ(ResolveZippedMedia(box.Path("v/0.jpg")), box.Path("tmp/a/0.jpg"));
+        readings.at(round) = openings.Take("a");
+        EXPECT_EQ(FilesBelow("tmp/a").size(), kItems[round]);
+        EXPECT_GE(openings.Take("a"), 1U) << "a reading is seen";
+        CleanupTempFolders();
+    }
+    EXPECT_EQ(readings[1], readings[0]);
 }
 
 TEST_F(ZippedMediaTest, ReadsANameThatIsNotUtf8InTheAnsiCodePage) {
