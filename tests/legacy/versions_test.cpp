@@ -38,6 +38,25 @@ protected:
         return tracks;
     }
 
+    /// Each clip of each track: its times, the part of its medium that it plays, its mute and its user data.
+    std::vector<std::string> Contents(std::size_t timeline = 0) {
+        std::vector<std::string> lines;
+        for (const standin::Track& track : host.engine.timelines.at(timeline).tracks) {
+            for (const standin::Clip& clip : track.clips) {
+                const ENGINE_CLIP_INFO& info = clip.Info();
+                const bool isVideo = info.dwClipType == TYPE_MASTER_VIDEO;
+                const Time inPoint = isVideo ? info.video.cnsInPoint : info.audio.cnsInPoint;
+                const Time outPoint = isVideo ? info.video.cnsOutPoint : info.audio.cnsOutPoint;
+                const auto* userData = static_cast<const std::uint8_t*>(info.pUserData);
+                lines.push_back(Seconds(info.cnsTLBegin, info.cnsTLEnd) + " plays " + std::to_string(inPoint) +
+                                "-" + std::to_string(outPoint) + " mute " + std::to_string(clip.mute) + " " +
+                                ToUtf8(HexEncode({userData, userData != nullptr ? info.dwUserDataSize : 0})));
+            }
+            lines.emplace_back("--");
+        }
+        return lines;
+    }
+
     void ExpectTransitionsAndSound(std::size_t timeline) {
         const auto clip = [&](std::size_t track, std::size_t index) -> standin::Clip& {
             return host.engine.ClipAt(track, index, timeline);
@@ -59,6 +78,10 @@ protected:
         EXPECT_EQ(host.engine.TrackAt(6, timeline).state, 0U);
     }
 
+    /// What the tests of roles add to the film: the attributes of the overlay's clip, and a time code.
+    std::string overlaySpeed;
+    bool withTimecode = false;
+
 private:
     static std::string Keys(std::string_view name, std::initializer_list<std::pair<int, const char*>> keys) {
         std::string linears;
@@ -70,15 +93,16 @@ private:
 
     static std::string Sound(std::string_view params) { return OldEffectXml("volume", 0, 0, params); }
 
-    static std::string VideoGroup(const Layout& layout, int idShift) {
+    std::string VideoGroup(const Layout& layout, int idShift) const {
         const std::string wipes = Transition("wipe", 3, 4) + Transition("iris", 6, 7);
         std::string group = OldCompositeXml(
             OldTrackXml("MVIDEO_A", idShift, Clip(kFilm, 0, 4) + Clip(kFilm, 6, 10)) +
-            OldTrackXml("MVIDEO_B", idShift, Clip(kFilm, 3, 7) + wipes) + DummyEffectXml("EFFECT", 2 + idShift) +
-            OldEffectXml("blur", 2 * kSecond, 5 * kSecond));
+            OldTrackXml("MVIDEO_B", idShift, Clip(kFilm, 3, 7) + wipes) +
+            DummyEffectXml("EFFECT", 2 + idShift) + OldEffectXml("blur", 2 * kSecond, 5 * kSecond));
         for (const int id : layout.pips) {
-            group += OldTrackXml("PIP", id + idShift,
-                                 id == 3 ? Clip(kFilm, 1, 3) + Transition("place", 1, 3) : "");
+            group +=
+                OldTrackXml("PIP", id + idShift,
+                            id == 3 ? Clip(kFilm, 1, 3, {}, overlaySpeed) + Transition("place", 1, 3) : "");
         }
         const Text script =
             layout.version < "0500" ? HexEncode(ScriptBytes({u"data Hello"})) : Script({u"data Hello"});
@@ -89,13 +113,21 @@ private:
                                       ParamXml("TEMPLATE_BUFFER", ToUtf8(script)));
             }
         }
+        if (withTimecode && layout.titles.size() == 3) {
+            // The third title track holds the time codes, which go into the main video clips that they start
+            // with.
+            group +=
+                OldCompositeXml(DummyEffectXml("TITLE", layout.titles.back() + idShift) +
+                                OldEffectXml("timecode", 0, 4 * kSecond, ParamXml("TIMECODE_TEXT", "Harbour")));
+        }
         return group;
     }
 
     static std::string AudioGroup(const Layout& layout, int furtherSongTrack, int idShift) {
         const std::string crossFade = Sound(Keys("CROSSFADEOUT", {{3, "1"}, {4, "0"}}));
-        std::string group = MainAudioXml(1 + idShift, Clip(kFilm, 0, 4, crossFade) + Clip(kFilm, 6, 10, crossFade),
-                                         Clip(kFilm, 3, 7, {}, AttributeXml("MUTE", "TRUE")));
+        std::string group =
+            MainAudioXml(1 + idShift, Clip(kFilm, 0, 4, crossFade) + Clip(kFilm, 6, 10, crossFade),
+                         Clip(kFilm, 3, 7, {}, AttributeXml("MUTE", "TRUE")));
         for (const int id : layout.audios) {
             std::string content;
             if (id == layout.pairedAudio || id == furtherSongTrack) {
@@ -117,7 +149,8 @@ private:
 
 class OldVersionTest : public OldFilmTest, public testing::WithParamInterface<Layout> {
 protected:
-    OldVersionTest() { Compose(GetParam()); }};
+    OldVersionTest() { Compose(GetParam()); }
+};
 
 TEST_P(OldVersionTest, LoadsWithItsTracksTransitionsAndSound) {
     ASSERT_EQ(host.LoadText(project), S_OK);
@@ -242,23 +275,31 @@ TEST_F(OldFilmTest, TracksAreAddedInTheOrderOfTheirIdsWhateverTheIds) {
 }
 
 TEST_F(OldFilmTest, TrackIdsThatDoNotCountFromZeroBuildWhatTheUsualIdsBuild) {
+    // Roles that the IDs tell: an overlay four times as fast, which is limited less when it has no sound to
+    // keep in step with, and a time code.
+    overlaySpeed = AttributeXml("MEDIASTOP", 8 * kSecond);
+    withTimecode = true;
     const struct {
         Layout layout;
         int furtherSongTrack;
-        std::vector<std::string> tracks;  ///< those of the usual IDs; none to skip the check
     } cases[] = {
-        {kLayouts[3], -1, ExpectedTracks("0600")},
-        {kLayouts[4], -1, ExpectedTracks("0601")},
+        {kLayouts[3], -1},
+        {kLayouts[4], -1},
         // With a song on the third audio track, which the clean-up moves.
-        {kLayouts[5], 24, {}},
+        {kLayouts[5], 24},
         // A project type and no version.
-        {{.version = "", .pips = {3}, .titles = {4}, .audios = {5, 6}, .pairedAudio = -1, .voice = 5, .music = 6},
-         -1,
-         {}},
+        {{.version = "",
+          .pips = {3},
+          .titles = {4},
+          .audios = {5, 6},
+          .pairedAudio = -1,
+          .voice = 5,
+          .music = 6},
+         -1},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.layout.version);
-        // The tracks and every call that the engine got.
+        // Every call that the engine got, what it holds, and the files that a package gets.
         const auto build = [&](int idShift) {
             Compose(tried.layout, tried.furtherSongTrack, idShift);
             std::string text = project.ToString();
@@ -267,12 +308,24 @@ TEST_F(OldFilmTest, TrackIdsThatDoNotCountFromZeroBuildWhatTheUsualIdsBuild) {
             }
             standin::Calls().Record();
             EXPECT_EQ(host.LoadText(text), S_OK);
-            return std::pair(Tracks(), standin::Calls().EngineLines());
+            const std::vector<std::string> calls = standin::Calls().EngineLines();
+            const std::vector<std::string> contents = Contents();
+
+            host.reports = {};
+            EXPECT_EQ(host.Convert(text, /*pack=*/true).result, S_OK);
+            std::vector<std::string> packed;
+            for (const HostCall& call : host.reports.calls) {
+                if (call.code == HostCallback_RelinkFile) {
+                    packed.push_back(call.text);
+                }
+            }
+            return std::tuple(calls, contents, packed);
         };
         const auto usual = build(0);
-        ASSERT_THAT(usual.first, testing::Contains("V 0-4 3-7 6-10"));
-        if (!tried.tracks.empty()) {
-            EXPECT_EQ(usual.first, tried.tracks);
+        if (tried.layout.pips.size() > 1) {
+            const Time overlayEnd = tried.layout.pairedAudio < 0 ? 8 * kSecond : 4 * kSecond - 1000;
+            EXPECT_EQ(VideoAt(3).cnsOutPoint, overlayEnd);
+            EXPECT_EQ(ReadField(UserDataAt(0).szTimeCodeText), u"Harbour");
         }
 
         EXPECT_EQ(build(20), usual);

@@ -24,7 +24,8 @@ std::optional<EngineUserDataType> TitleTypeOf(const TrackSlotTable& slots, std::
 }
 
 /// Gives the title's alias, which lives as long as the record.
-TextView FillTitle(OldBuild& build, const ORVI_EFFECT& effect, std::int32_t titleTrack, CEngineClipInfo& record) {
+TextView FillTitle(OldBuild& build, const ORVI_EFFECT& effect, std::int32_t titleTrack,
+                   CEngineClipInfo& record) {
     const std::optional<EngineUserDataType> type = TitleTypeOf(build.slots, titleTrack);
     if (!type) {
         TemplateUserData unused{};

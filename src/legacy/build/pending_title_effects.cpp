@@ -11,14 +11,16 @@ namespace {
 bool IsTitleEffectDummy(const ORVI_EFFECT& effect, const TrackRegistry& registry, std::int32_t timecodeTrack) {
     const TrackRole role = TrackRoleOf(effect.m_szName);
     return role == TrackRole::TimecodeDummy ||
-           (role == TrackRole::TitleDummy && registry.EngineIndexOf(ParseUInt(effect.m_szGuid)) == timecodeTrack);
+           (role == TrackRole::TitleDummy &&
+            registry.EngineIndexOf(ParseUInt(effect.m_szGuid)) == timecodeTrack);
 }
 
 }  // namespace
 
 bool PendingTitleEffects::CollectTitleEffects(const ORVI_COMPOSITE& composite, const TrackRegistry& registry,
                                               std::int32_t timecodeTrack) {
-    if (composite.m_effects.empty() || !IsTitleEffectDummy(composite.m_effects.front(), registry, timecodeTrack)) {
+    if (composite.m_effects.empty() ||
+        !IsTitleEffectDummy(composite.m_effects.front(), registry, timecodeTrack)) {
         return std::ranges::any_of(composite.m_composites, [&](const ORVI_COMPOSITE& nested) {
             return CollectTitleEffects(nested, registry, timecodeTrack);
         });
