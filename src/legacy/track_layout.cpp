@@ -100,11 +100,9 @@ TrackSlotTable CreateLegacyTrackLayout(BuildContext& context) {
 }
 
 void AddRegisteredTracks(IKelvoEditEngine& engine, TrackRegistry& registry) {
-    for (std::uint32_t id = 0; id < registry.Entries().size(); ++id) {
-        if (const TrackRegistryEntry* entry = registry.Find(id)) {
-            engine.AddTrack(static_cast<EngineTrackType>(entry->m_nKind), kAppend);
-            registry.SetEngineIndex(id, static_cast<std::int32_t>(id));
-        }
+    registry.NumberInIdOrder();
+    for (const TrackRegistryEntry* entry : registry.InIdOrder()) {
+        engine.AddTrack(static_cast<EngineTrackType>(entry->m_nKind), kAppend);
     }
 }
 

@@ -14,8 +14,8 @@ struct IKelvoEditEngine;
 /// registry, and notes in the project's traits that it ran.
 TrackSlotTable CreateLegacyTrackLayout(BuildContext& context);
 
-/// Adds the tracks of a registry in the order of their IDs, which become their engine indices. A track whose ID
-/// is not below the number of tracks gets none.
+/// Adds the tracks of a registry in the order of their IDs, and gives each its place among them as its engine
+/// index.
 void AddRegisteredTracks(IKelvoEditEngine& engine, TrackRegistry& registry);
 
 /// Once the first timeline is built: puts its tracks into today's order and removes the spare ones. The slots

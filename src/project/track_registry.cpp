@@ -1,5 +1,7 @@
 #include "project/track_registry.h"
 
+#include <ranges>
+
 namespace orvi {
 namespace {
 
@@ -61,10 +63,25 @@ const TrackRegistryEntry* TrackRegistry::Find(std::uint32_t trackId) const {
     return found != m_positionById.end() ? &m_entries[found->second] : nullptr;
 }
 
-void TrackRegistry::SetEngineIndex(std::uint32_t trackId, std::int32_t engineIndex) {
-    if (const auto found = m_positionById.find(trackId); found != m_positionById.end()) {
-        m_entries[found->second].m_nEngineIndex = engineIndex;
+std::int32_t TrackRegistry::EngineIndexOf(std::uint32_t trackId) const {
+    const TrackRegistryEntry* entry = Find(trackId);
+    return entry != nullptr ? entry->m_nEngineIndex : kNoTrack;
+}
+
+void TrackRegistry::NumberInIdOrder() {
+    std::int32_t rank = 0;
+    for (const std::size_t position : std::views::values(m_positionById)) {
+        m_entries[position].m_nEngineIndex = rank++;
     }
+}
+
+std::vector<const TrackRegistryEntry*> TrackRegistry::InIdOrder() const {
+    std::vector<const TrackRegistryEntry*> ordered;
+    ordered.reserve(m_entries.size());
+    for (const std::size_t position : std::views::values(m_positionById)) {
+        ordered.push_back(&m_entries[position]);
+    }
+    return ordered;
 }
 
 }  // namespace orvi

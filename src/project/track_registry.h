@@ -47,9 +47,14 @@ public:
 
     /// Null for an ID that is not registered.
     const TrackRegistryEntry* Find(std::uint32_t trackId) const;
+    /// -1 for an ID that is not registered, or for a track that has no engine index yet.
+    std::int32_t EngineIndexOf(std::uint32_t trackId) const;
 
-    /// Does nothing for an ID that is not registered.
-    void SetEngineIndex(std::uint32_t trackId, std::int32_t engineIndex);
+    /// Gives each track its rank in the order of the IDs as its engine index: the engine's tracks are added in
+    /// that order. The IDs of a timeline need not count from 0, nor leave no gaps.
+    void NumberInIdOrder();
+    /// The tracks in the order of their IDs.
+    std::vector<const TrackRegistryEntry*> InIdOrder() const;
 
 private:
     std::vector<TrackRegistryEntry> m_entries;

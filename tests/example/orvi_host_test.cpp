@@ -228,6 +228,37 @@ TEST_F(OrviHost, ResavesOldVersionsInTheCurrentOneWithTheSameClips) {
     }
 }
 
+TEST_F(OrviHost, ResavesOldTracksWhoseIdsDoNotCountFromZeroAsThoseThatDo) {
+    const Text film = sandbox.Write("film.mp4");
+    const Text song = sandbox.Write("song.wav");
+    const auto seconds = [](int from, int to) { return OldClipXml(0, from * kSecond, to * kSecond); };
+    for (const std::string version : {"0600", "0700"}) {
+        SCOPED_TRACE(version);
+        // The tracks with this number added to their IDs, as `show` gives the resaved project.
+        const auto resaved = [&](int idShift) {
+            sandbox.Write(
+                "old.xml",
+                ProjectXml{.version = version,
+                           .library = VideoObjectXml(0, film) + AudioObjectXml(1, song),
+                           .tracks = OldGroupsXml(
+                               MainVideoXml(idShift, seconds(0, 4) + seconds(6, 10), seconds(3, 7)),
+                               MainAudioXml(1 + idShift, seconds(0, 4), seconds(3, 7)) +
+                                   OldTrackXml("AUDIO", 2 + idShift, OldClipXml(1, 2 * kSecond, 9 * kSecond)))}
+                    .ToString());
+            const Outcome outcome = Run("resave old.xml saved.xml");
+            EXPECT_EQ(outcome.exitCode, 0);
+            EXPECT_EQ(outcome.err, "");
+            EXPECT_EQ(SavedXml(sandbox.Read("saved.xml")).Value("TITLE/TIMELINE/@NumTracks"), "3");
+            return Run("show saved.xml").out;
+        };
+        const std::string usual = resaved(0);
+        EXPECT_THAT(usual,
+                    AllOf(HasSubstr("00:00:06 - 00:00:10  video "), HasSubstr("00:00:02 - 00:00:09  audio ")));
+
+        EXPECT_EQ(resaved(20), usual);
+    }
+}
+
 TEST_F(OrviHost, ShowsAndResavesABinaryProject) {
     const Text film = sandbox.Write("film.mp4");
     const Text song = sandbox.Write("song.wav");

@@ -17,11 +17,13 @@ constexpr const auto& kLayouts = kOldLayouts;
 
 class OldFilmTest : public OldProjectTest {
 protected:
-    /// `furtherTracks` go behind the audio tracks of the layout.
-    void Compose(const Layout& layout, int furtherSongTrack = -1, std::string_view furtherTracks = {}) {
+    /// `idShift` is added to every track ID; `furtherTracks` go behind the audio tracks of the layout.
+    void Compose(const Layout& layout, int furtherSongTrack = -1, int idShift = 0,
+                 std::string_view furtherTracks = {}) {
         project.version = layout.version;
         project.tracks =
-            OldGroupsXml(VideoGroup(layout), AudioGroup(layout, furtherSongTrack) + std::string(furtherTracks));
+            OldGroupsXml(VideoGroup(layout, idShift),
+                         AudioGroup(layout, furtherSongTrack, idShift) + std::string(furtherTracks));
     }
 
     /// The title of the versions before 300 is not built.
@@ -46,63 +48,24 @@ protected:
         return tracks;
     }
 
-private:
-    static std::string Keys(std::string_view name, std::initializer_list<std::pair<int, const char*>> keys) {
-        std::string linears;
-        for (const auto& [second, value] : keys) {
-            linears += LinearXml(second * kSecond, value);
-        }
-        return ParamXml(name, "", "FLOAT", linears);
-    }
-
-    static std::string Sound(std::string_view params) { return OldEffectXml("volume", 0, 0, params); }
-
-    static std::string VideoGroup(const Layout& layout) {
-        const std::string wipes = Transition("wipe", 3, 4) + Transition("iris", 6, 7);
-        std::string group =
-            OldCompositeXml(OldTrackXml("MVIDEO_A", 0, Clip(kFilm, 0, 4) + Clip(kFilm, 6, 10)) +
-                            OldTrackXml("MVIDEO_B", 0, Clip(kFilm, 3, 7) + wipes) +
-                            DummyEffectXml("EFFECT", 2) + OldEffectXml("blur", 2 * kSecond, 5 * kSecond));
-        for (const int id : layout.pips) {
-            group += OldTrackXml("PIP", id, id == 3 ? Clip(kFilm, 1, 3) + Transition("place", 1, 3) : "");
-        }
-        const Text script =
-            layout.version < "0500" ? HexEncode(ScriptBytes({u"data Hello"})) : Script({u"data Hello"});
-        for (const int id : layout.titles) {
-            group += DummyEffectXml("TITLE", id);
-            if (id == layout.titles.front()) {
-                group += OldEffectXml("title", 5 * kSecond, 8 * kSecond,
-                                      ParamXml("TEMPLATE_BUFFER", ToUtf8(script)));
+    /// Each clip of each track: its times, the part of its medium that it plays, its mute and its user data.
+    std::vector<std::string> Contents(std::size_t timeline = 0) {
+        std::vector<std::string> lines;
+        for (const standin::Track& track : host.engine.timelines.at(timeline).tracks) {
+            for (const standin::Clip& clip : track.clips) {
+                const ENGINE_CLIP_INFO& info = clip.Info();
+                const bool isVideo = info.dwClipType == TYPE_MASTER_VIDEO;
+                const Time inPoint = isVideo ? info.video.cnsInPoint : info.audio.cnsInPoint;
+                const Time outPoint = isVideo ? info.video.cnsOutPoint : info.audio.cnsOutPoint;
+                const auto* userData = static_cast<const std::uint8_t*>(info.pUserData);
+                lines.push_back(Seconds(info.cnsTLBegin, info.cnsTLEnd) + " plays " + std::to_string(inPoint) +
+                                "-" + std::to_string(outPoint) + " mute " + std::to_string(clip.mute) + " " +
+                                ToUtf8(HexEncode({userData, userData != nullptr ? info.dwUserDataSize : 0})));
             }
+            lines.emplace_back("--");
         }
-        return group;
+        return lines;
     }
-
-    static std::string AudioGroup(const Layout& layout, int furtherSongTrack) {
-        const std::string crossFade = Sound(Keys("CROSSFADEOUT", {{3, "1"}, {4, "0"}}));
-        std::string group = MainAudioXml(1, Clip(kFilm, 0, 4, crossFade) + Clip(kFilm, 6, 10, crossFade),
-                                         Clip(kFilm, 3, 7, {}, AttributeXml("MUTE", "TRUE")));
-        for (const int id : layout.audios) {
-            std::string content;
-            if (id == layout.pairedAudio || id == furtherSongTrack) {
-                content = Clip(kFilm, 1, 3);
-            } else if (id == layout.voice) {
-                content = Clip(kSong, 0, 2, Sound(Keys("FADEOUT", {{1, "1"}, {2, "0"}})));
-            } else if (id == layout.music) {
-                content = Clip(kSong, 2, 10,
-                               Sound(Keys("FADEIN", {{0, "0"}, {2, "1"}}) +
-                                     Keys("KEYFRAME", {{0, "0.5"}, {5, "0.25"}}))) +
-                          Sound(ParamXml("GAIN", "0.5") + ParamXml("GAIN", "0.75"));
-            }
-            group += OldTrackXml("AUDIO", id, content, id == layout.music ? AttributeXml("MUTE", "TRUE") : "");
-        }
-        return group;
-    }
-};
-
-class OldVersionTest : public OldFilmTest, public testing::WithParamInterface<Layout> {
-protected:
-    OldVersionTest() { Compose(GetParam()); }
 
     void ExpectTransitionsAndSound(std::size_t timeline) {
         const auto clip = [&](std::size_t track, std::size_t index) -> standin::Clip& {
@@ -124,6 +87,79 @@ protected:
         EXPECT_EQ(host.engine.TrackAt(7, timeline).state, 1U);
         EXPECT_EQ(host.engine.TrackAt(6, timeline).state, 0U);
     }
+
+    /// What the tests of roles add to the film: the attributes of the overlay's clip, and a time code.
+    std::string overlaySpeed;
+    bool withTimecode = false;
+
+private:
+    static std::string Keys(std::string_view name, std::initializer_list<std::pair<int, const char*>> keys) {
+        std::string linears;
+        for (const auto& [second, value] : keys) {
+            linears += LinearXml(second * kSecond, value);
+        }
+        return ParamXml(name, "", "FLOAT", linears);
+    }
+
+    static std::string Sound(std::string_view params) { return OldEffectXml("volume", 0, 0, params); }
+
+    std::string VideoGroup(const Layout& layout, int idShift) const {
+        const std::string wipes = Transition("wipe", 3, 4) + Transition("iris", 6, 7);
+        std::string group = OldCompositeXml(
+            OldTrackXml("MVIDEO_A", idShift, Clip(kFilm, 0, 4) + Clip(kFilm, 6, 10)) +
+            OldTrackXml("MVIDEO_B", idShift, Clip(kFilm, 3, 7) + wipes) +
+            DummyEffectXml("EFFECT", 2 + idShift) + OldEffectXml("blur", 2 * kSecond, 5 * kSecond));
+        for (const int id : layout.pips) {
+            group +=
+                OldTrackXml("PIP", id + idShift,
+                            id == 3 ? Clip(kFilm, 1, 3, {}, overlaySpeed) + Transition("place", 1, 3) : "");
+        }
+        const Text script =
+            layout.version < "0500" ? HexEncode(ScriptBytes({u"data Hello"})) : Script({u"data Hello"});
+        for (const int id : layout.titles) {
+            group += DummyEffectXml("TITLE", id + idShift);
+            if (id == layout.titles.front()) {
+                group += OldEffectXml("title", 5 * kSecond, 8 * kSecond,
+                                      ParamXml("TEMPLATE_BUFFER", ToUtf8(script)));
+            }
+        }
+        if (withTimecode && layout.titles.size() == 3) {
+            // The third title track holds the time codes, which go into the main video clips that they start
+            // with.
+            group +=
+                OldCompositeXml(DummyEffectXml("TITLE", layout.titles.back() + idShift) +
+                                OldEffectXml("timecode", 0, 4 * kSecond, ParamXml("TIMECODE_TEXT", "Harbour")));
+        }
+        return group;
+    }
+
+    static std::string AudioGroup(const Layout& layout, int furtherSongTrack, int idShift) {
+        const std::string crossFade = Sound(Keys("CROSSFADEOUT", {{3, "1"}, {4, "0"}}));
+        std::string group =
+            MainAudioXml(1 + idShift, Clip(kFilm, 0, 4, crossFade) + Clip(kFilm, 6, 10, crossFade),
+                         Clip(kFilm, 3, 7, {}, AttributeXml("MUTE", "TRUE")));
+        for (const int id : layout.audios) {
+            std::string content;
+            if (id == layout.pairedAudio || id == furtherSongTrack) {
+                content = Clip(kFilm, 1, 3);
+            } else if (id == layout.voice) {
+                content = Clip(kSong, 0, 2, Sound(Keys("FADEOUT", {{1, "1"}, {2, "0"}})));
+            } else if (id == layout.music) {
+                content = Clip(kSong, 2, 10,
+                               Sound(Keys("FADEIN", {{0, "0"}, {2, "1"}}) +
+                                     Keys("KEYFRAME", {{0, "0.5"}, {5, "0.25"}}))) +
+                          Sound(ParamXml("GAIN", "0.5") + ParamXml("GAIN", "0.75"));
+            }
+            group += OldTrackXml("AUDIO", id + idShift, content,
+                                 id == layout.music ? AttributeXml("MUTE", "TRUE") : "");
+        }
+        return group;
+    }
+};
+
+class OldVersionTest : public OldFilmTest, public testing::WithParamInterface<Layout> {
+protected:
+    OldVersionTest() { Compose(GetParam()); }
 };
 
 TEST_P(OldVersionTest, LoadsWithItsTracksTransitionsAndSound) {
@@ -231,7 +267,7 @@ TEST_F(OldFilmTest, ClipsOnAudioTracksOfAFixedLayoutThatHaveNoRoleAreReportedWhe
          {"not built: timeline 0, track 7, 1 s", "not built: timeline 0, track 8, 9 s"}},
     };
     for (const auto& [layout, furtherTracks, rejected] : cases) {
-        Compose(layout, -1, furtherTracks);
+        Compose(layout, -1, 0, furtherTracks);
         host.reports = {};
         ASSERT_EQ(host.LoadText(project), S_OK) << layout.version;
         EXPECT_EQ(Tracks(), ExpectedTracks(layout.version)) << layout.version;
@@ -265,14 +301,89 @@ TEST_F(OldFilmTest, AFurtherTimelineGetsItsOwnTracksAndNoCleanUp) {
     EXPECT_THAT(Tracks(3), ElementsAre("V 0-2", "A 0-2", "V"));
 }
 
-TEST_F(OldFilmTest, TracksAreAddedByIdAndOnlyWhileTheIdsAreDense) {
+TEST_F(OldFilmTest, TracksAreAddedInTheOrderOfTheirIdsWhateverTheIds) {
     ASSERT_EQ(Load(OldTrackXml("PIP", 2'000'000'000, Clip(kFilm, 0, 1) + Transition("place", 0, 1)) +
                        MainVideoXml(1, Clip(kFilm, 0, 4)),
                    MainAudioXml(0) + OldTrackXml("AUDIO", -1, Clip(kSong, 0, 1))),
               S_OK);
 
-    EXPECT_THAT(Tracks(), ElementsAre("A", "V 0-4"));
+    EXPECT_THAT(Tracks(), ElementsAre("A", "V 0-4", "V 0-1", "A 0-1"));
     EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
+}
+
+TEST_F(OldFilmTest, TrackIdsThatDoNotCountFromZeroBuildWhatTheUsualIdsBuild) {
+    // Roles that the IDs tell: an overlay four times as fast, which is limited less when it has no sound to
+    // keep in step with, and a time code.
+    overlaySpeed = AttributeXml("MEDIASTOP", 8 * kSecond);
+    withTimecode = true;
+    const struct {
+        Layout layout;
+        int furtherSongTrack;
+    } cases[] = {
+        {kLayouts[3], -1},
+        {kLayouts[4], -1},
+        // With a song on the third audio track, which the clean-up moves.
+        {kLayouts[5], 24},
+        // A project type and no version.
+        {{.version = "",
+          .pips = {3},
+          .titles = {4},
+          .audios = {5, 6},
+          .pairedAudio = -1,
+          .voice = 5,
+          .music = 6},
+         -1},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.layout.version);
+        // Every call that the engine got, what it holds, and the files that a package gets.
+        const auto build = [&](int idShift) {
+            Compose(tried.layout, tried.furtherSongTrack, idShift);
+            std::string text = project.ToString();
+            if (tried.layout.version.empty()) {
+                text.erase(text.find(R"( VERSION="")"), std::string_view(R"( VERSION="")").size());
+            }
+            standin::Calls().Record();
+            EXPECT_EQ(host.LoadText(text), S_OK);
+            const std::vector<std::string> calls = standin::Calls().EngineLines();
+            const std::vector<std::string> contents = Contents();
+
+            host.reports = {};
+            EXPECT_EQ(host.Convert(text, /*pack=*/true).result, S_OK);
+            std::vector<std::string> packed;
+            for (const HostCall& call : host.reports.calls) {
+                if (call.code == HostCallback_RelinkFile) {
+                    packed.push_back(call.text);
+                }
+            }
+            return std::tuple(calls, contents, packed);
+        };
+        const auto usual = build(0);
+        if (tried.layout.pips.size() > 1) {
+            const Time overlayEnd = tried.layout.pairedAudio < 0 ? 8 * kSecond : 4 * kSecond - 1000;
+            EXPECT_EQ(VideoAt(3).cnsOutPoint, overlayEnd);
+            EXPECT_EQ(ReadField(UserDataAt(0).szTimeCodeText), u"Harbour");
+        }
+
+        EXPECT_EQ(build(20), usual);
+        EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
+    }
+}
+
+TEST_F(OldFilmTest, AMissingTrackMovesNoOtherOffItsRole) {
+    // A "0600" project whose empty sixth overlay has been deleted.
+    Layout layout = kLayouts[3];
+    std::erase(layout.pips, 17);
+    Compose(layout);
+
+    ASSERT_EQ(host.LoadText(project), S_OK);
+
+    // The same tracks with the same clips; only an empty title track is not kept.
+    std::vector<std::string> expected = ExpectedTracks("0600");
+    ASSERT_EQ(expected.back(), "V");
+    expected.pop_back();
+    EXPECT_EQ(Tracks(), expected);
+    ExpectTransitionsAndSound(0);
 }
 
 TEST_F(OldFilmTest, ATrackBehindAnATrackIsUsedUpWhateverItIs) {

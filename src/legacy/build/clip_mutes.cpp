@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "legacy/build/groups.h"
+#include "legacy/track_slots.h"
+#include "project/track_registry.h"
 
 namespace orvi {
 
@@ -16,13 +18,15 @@ const ORVI_TRACK* FindMainAudioTrack(const ORVI_TIMELINE& timeline, bool trackA)
     return index < pair.size() ? &pair[index] : nullptr;
 }
 
-const ORVI_TRACK* FindPairedAudioTrack(const ORVI_TIMELINE& timeline, std::int32_t trackId) {
+const ORVI_TRACK* FindPairedAudioTrack(const ORVI_TIMELINE& timeline, const TrackRegistry& registry,
+                                       std::int32_t engineTrack) {
     const Composites audio = AudioCompositesOf(timeline);
-    if (audio.empty()) {
+    if (audio.empty() || engineTrack == kNoTrack) {
         return nullptr;
     }
     const std::vector<ORVI_TRACK>& tracks = audio.front().m_tracks;
-    const auto found = std::ranges::find(tracks, static_cast<std::uint32_t>(trackId), &ORVI_TRACK::m_nId);
+    const auto found = std::ranges::find_if(
+        tracks, [&](const ORVI_TRACK& track) { return registry.EngineIndexOf(track.m_nId) == engineTrack; });
     return found != tracks.end() ? &*found : nullptr;
 }
 

@@ -8,9 +8,13 @@
 
 namespace orvi {
 
+class TrackRegistry;
+
 // The track that holds the sound, or null.
 const ORVI_TRACK* FindMainAudioTrack(const ORVI_TIMELINE& timeline, bool trackA);
-const ORVI_TRACK* FindPairedAudioTrack(const ORVI_TIMELINE& timeline, std::int32_t trackId);
+/// The sound of an overlay is the track of the first audio composite that has that engine track in `registry`.
+const ORVI_TRACK* FindPairedAudioTrack(const ORVI_TIMELINE& timeline, const TrackRegistry& registry,
+                                       std::int32_t engineTrack);
 
 bool IsAudioMuted(const ORVI_TRACK* track, std::size_t clip);
 

@@ -17,16 +17,17 @@ constexpr TemplateIdParams kTitleIdParams{u"ID_TITLE_QYTEMPLATEID", u"ID_TITLE_Q
 constexpr float kTitleThumbnailProgress = 0.5F;
 
 /// Nothing for a track that is neither the first nor the second title track.
-std::optional<EngineUserDataType> TitleTypeOf(const TrackSlotTable& slots, std::int32_t trackId) {
-    if (trackId == slots.title[1]) {
+std::optional<EngineUserDataType> TitleTypeOf(const TrackSlotTable& slots, std::int32_t track) {
+    if (track == slots.title[1]) {
         return EngineUserDataType::TitleAlternate;
     }
-    return trackId == slots.title[0] ? std::optional(EngineUserDataType::Title) : std::nullopt;
+    return track == slots.title[0] ? std::optional(EngineUserDataType::Title) : std::nullopt;
 }
 
 /// Gives the title's alias, which lives as long as the record.
-TextView FillTitle(OldBuild& build, const ORVI_EFFECT& effect, std::int32_t trackId, CEngineClipInfo& record) {
-    const std::optional<EngineUserDataType> type = TitleTypeOf(build.slots, trackId);
+TextView FillTitle(OldBuild& build, const ORVI_EFFECT& effect, std::int32_t titleTrack,
+                   CEngineClipInfo& record) {
+    const std::optional<EngineUserDataType> type = TitleTypeOf(build.slots, titleTrack);
     if (!type) {
         TemplateUserData unused{};
         ReadTemplateParams(build, effect, kTitleIdParams, record, unused);
@@ -42,26 +43,29 @@ TextView FillTitle(OldBuild& build, const ORVI_EFFECT& effect, std::int32_t trac
 
 void BuildTitleTrack(OldBuild& build, const ORVI_COMPOSITE& composite) {
     const std::size_t count = composite.m_effects.size();
-    std::int32_t trackId = build.slots.title[0];
+    // The track that the last dummy named, whose role tells what the titles after it are, and its stored ID.
+    std::int32_t titleTrack = build.slots.title[0];
+    auto titleTrackId = static_cast<std::uint32_t>(titleTrack);
     std::int32_t position = 0;
     for (const ORVI_EFFECT& effect : composite.m_effects) {
         if (TrackRoleOf(effect.m_szName) == TrackRole::TitleDummy) {
-            trackId = ParseInt(effect.m_szGuid);
+            titleTrackId = ParseUInt(effect.m_szGuid);
+            titleTrack = build.TrackNamedBy(titleTrackId);
             continue;
         }
-        const std::int32_t track = build.EngineTrackOf(
-            static_cast<std::uint32_t>(trackId), build.Traits().since0500 ? trackId : build.slots.title[0]);
+        const std::int32_t track =
+            build.HasFixedLayout() && !build.Traits().since0500 ? build.slots.title[0] : titleTrack;
         if (!build.Traits().since0300) {
             // Titles this old have no script that could be read, so the engine gets a record without a type,
             // which no save can hold: the host learns that the title is lost.
             CEngineClipInfo record(build.context.Records());
             if (InsertTemplateEffect(build, effect, record, {track, position++}, {}, count)) {
-                ReportClipNotBuilt(build.context, static_cast<std::uint32_t>(trackId), effect.m_cnsStart);
+                ReportClipNotBuilt(build.context, titleTrackId, effect.m_cnsStart);
             }
-        } else if (trackId != build.slots.title[2] || TitleTypeOf(build.slots, trackId)) {
+        } else if (titleTrack != build.slots.title[2] || TitleTypeOf(build.slots, titleTrack)) {
             // Those of the third title track are time codes, and belong to the main video.
             CEngineClipInfo record(build.context.Records(), TYPE_TEMPLATE, effect.m_cnsStart, effect.m_cnsStop);
-            const TextView alias = FillTitle(build, effect, trackId, record);
+            const TextView alias = FillTitle(build, effect, titleTrack, record);
             InsertTemplateEffect(build, effect, record, {track, position++}, alias, count);
         }
     }

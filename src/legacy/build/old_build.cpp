@@ -3,12 +3,15 @@
 namespace orvi {
 
 std::int32_t OldBuild::GetTrackEngineIndex(std::uint32_t trackId) const {
-    const TrackRegistryEntry* entry = registry->Find(trackId);
-    return entry != nullptr ? entry->m_nEngineIndex : kNoTrack;
+    return registry->EngineIndexOf(trackId);
 }
 
 std::int32_t OldBuild::EngineTrackOf(std::uint32_t trackId, std::int32_t fixedTrack) const {
     return HasFixedLayout() ? fixedTrack : GetTrackEngineIndex(trackId);
+}
+
+std::int32_t OldBuild::TrackNamedBy(std::uint32_t trackId) const {
+    return EngineTrackOf(trackId, static_cast<std::int32_t>(trackId));
 }
 
 void OldBuild::NoteVirtualCut(std::int32_t track, std::int32_t sourceTimeline) {

@@ -31,6 +31,8 @@ struct OldBuild {
     std::int32_t GetTrackEngineIndex(std::uint32_t trackId) const;
     /// The same, but `fixedTrack` with the fixed layout.
     std::int32_t EngineTrackOf(std::uint32_t trackId, std::int32_t fixedTrack) const;
+    /// The same, but the ID itself with the fixed layout, whose IDs are the places of its tracks.
+    std::int32_t TrackNamedBy(std::uint32_t trackId) const;
 
     /// Remembers a virtual cut that went into the engine: on the main video track for the end of the build, on
     /// the main audio track for the music of the timeline that it plays, elsewhere not at all.

@@ -8,22 +8,25 @@
 namespace orvi {
 namespace {
 
-bool IsTitleEffectDummy(const ORVI_EFFECT& effect, std::int32_t timecodeTrack) {
+bool IsTitleEffectDummy(const ORVI_EFFECT& effect, const TrackRegistry& registry, std::int32_t timecodeTrack) {
     const TrackRole role = TrackRoleOf(effect.m_szName);
     return role == TrackRole::TimecodeDummy ||
-           (role == TrackRole::TitleDummy && ParseInt(effect.m_szGuid) == timecodeTrack);
+           (role == TrackRole::TitleDummy &&
+            registry.EngineIndexOf(ParseUInt(effect.m_szGuid)) == timecodeTrack);
 }
 
 }  // namespace
 
-bool PendingTitleEffects::CollectTitleEffects(const ORVI_COMPOSITE& composite, std::int32_t timecodeTrack) {
-    if (composite.m_effects.empty() || !IsTitleEffectDummy(composite.m_effects.front(), timecodeTrack)) {
+bool PendingTitleEffects::CollectTitleEffects(const ORVI_COMPOSITE& composite, const TrackRegistry& registry,
+                                              std::int32_t timecodeTrack) {
+    if (composite.m_effects.empty() ||
+        !IsTitleEffectDummy(composite.m_effects.front(), registry, timecodeTrack)) {
         return std::ranges::any_of(composite.m_composites, [&](const ORVI_COMPOSITE& nested) {
-            return CollectTitleEffects(nested, timecodeTrack);
+            return CollectTitleEffects(nested, registry, timecodeTrack);
         });
     }
     for (const ORVI_EFFECT& effect : composite.m_effects) {
-        if (!IsTitleEffectDummy(effect, timecodeTrack)) {
+        if (!IsTitleEffectDummy(effect, registry, timecodeTrack)) {
             m_arrivals.push_back(m_byStart.emplace(effect.m_cnsStart, &effect));
         }
     }

@@ -9,13 +9,16 @@
 
 namespace orvi {
 
+class TrackRegistry;
+
 /// Time-code titles are stored as a title track of their own, but belong to the main video clips that they
 /// start with. They wait here for those clips.
 class PendingTitleEffects {
 public:
-    /// Adds the titles of the first composite, this one or a nested one, that stands for the time-code track.
-    /// False when there is none.
-    bool CollectTitleEffects(const ORVI_COMPOSITE& composite, std::int32_t timecodeTrack);
+    /// Adds the titles of the first composite, this one or a nested one, that stands for the time-code track,
+    /// the engine track `timecodeTrack` of those in `registry`. False when there is none.
+    bool CollectTitleEffects(const ORVI_COMPOSITE& composite, const TrackRegistry& registry,
+                             std::int32_t timecodeTrack);
 
     /// The first title that starts at that time, or null. Finding one uses up the oldest, whichever that is.
     const ORVI_EFFECT* Take(Time start);

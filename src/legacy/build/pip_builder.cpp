@@ -83,7 +83,7 @@ void BuildPiPClips(OldBuild& build, const ORVI_TRACK& track) {
     const ORVI_TRACK* sound =
         build.HasFixedLayout() || track.m_clips.empty()
             ? nullptr
-            : FindPairedAudioTrack(*build.timeline, build.slots.GetPiPAudioTrack(engineTrack));
+            : FindPairedAudioTrack(*build.timeline, *build.registry, build.slots.GetPiPAudioTrack(engineTrack));
 
     for (std::size_t index = 0; index < track.m_clips.size(); ++index) {
         build.context.CountProgress();

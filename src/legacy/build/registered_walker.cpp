@@ -62,7 +62,7 @@ void WalkAudioComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
         if (role == TrackRole::MainAudioA) {
             WalkMainAudio(build, composite, track);
         } else if (role == TrackRole::Audio) {
-            const auto engineTrack = static_cast<std::int32_t>(track->m_nId);
+            const std::int32_t engineTrack = build.GetTrackEngineIndex(track->m_nId);
             ApplyTrackMute(build, engineTrack, *track);
             ApplyTrackGain(build, engineTrack, *track);
             BuildAudioTrackClips(build, *track);
@@ -75,7 +75,7 @@ void WalkAudioComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
 void WalkRegisteredTimeline(OldBuild& build, bool withTimecodes) {
     for (const ORVI_COMPOSITE& composite : VideoCompositesOf(*build.timeline)) {
         if (withTimecodes) {
-            build.titleEffects.CollectTitleEffects(composite, build.slots.title.back());
+            build.titleEffects.CollectTitleEffects(composite, *build.registry, build.slots.title.back());
         }
         WalkVideoComposite(build, composite);
     }

@@ -1,5 +1,6 @@
 #include "legacy/upgrade/upgrade.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include "legacy/track_slots.h"
@@ -40,17 +41,29 @@ bool HoldsTitles(const ORVI_COMPOSITE& composite) {
            TrackRoleOf(composite.m_effects.front().m_szName) == TrackRole::TitleDummy;
 }
 
-/// The roles that a load would give the tracks of a timeline. Their engine indices would be their IDs.
-TrackSlotTable TrackSlotsOf(const ProjectState& state, std::size_t timeline) {
-    if (!state.registeredLayout) {
-        return FixedTrackSlots();
+/// The sound tracks of the overlays of a timeline, where a load would put them.
+class PiPAudioTracks {
+public:
+    PiPAudioTracks(const ProjectState& state, std::size_t timeline) {
+        if (!state.registeredLayout) {
+            m_slots = FixedTrackSlots();
+            return;
+        }
+        m_registry = state.registries.at(timeline);
+        m_registry->NumberInIdOrder();
+        m_slots = MapTrackSlots(*m_registry, state.traits.version);
     }
-    TrackRegistry registry = state.registries.at(timeline);
-    for (std::uint32_t id = 0; id < registry.Entries().size(); ++id) {
-        registry.SetEngineIndex(id, static_cast<std::int32_t>(id));
+
+    bool Holds(const ORVI_TRACK& track) const {
+        // The IDs of the fixed layout are the places of its tracks.
+        return m_slots.IsPiPAudioTrack(m_registry ? m_registry->EngineIndexOf(track.m_nId)
+                                                  : static_cast<std::int32_t>(track.m_nId));
     }
-    return MapTrackSlots(registry, state.traits.version);
-}
+
+private:
+    std::optional<TrackRegistry> m_registry;
+    TrackSlotTable m_slots;
+};
 
 void UpgradeVideoTrack(MediaContext& context, ORVI_TRACK& track, UpgradedTemplates& upgraded) {
     for (ORVI_CLIP& clip : track.m_clips) {
@@ -100,11 +113,10 @@ void UpgradeAudioTrack(MediaContext& context, const ORVI_TRACK& track) {
 }
 
 void UpgradeAudioComposite(MediaContext& context, const ORVI_COMPOSITE& composite,
-                           const TrackSlotTable& slots) {
+                           const PiPAudioTracks& pipAudio) {
     for (const ORVI_TRACK& track : composite.m_tracks) {
         // The file of a paired track has gone with its picture.
-        if (TrackRoleOf(track.m_szName) == TrackRole::Audio &&
-            !slots.IsPiPAudioTrack(static_cast<std::int32_t>(track.m_nId))) {
+        if (TrackRoleOf(track.m_szName) == TrackRole::Audio && !pipAudio.Holds(track)) {
             UpgradeAudioTrack(context, track);
         }
     }
@@ -142,9 +154,9 @@ void UpgradeOldTimelines(MediaContext& context) {
             UpgradeVideoComposite(context, composite, upgraded);
         });
         if (context.IsPacked()) {
-            const TrackSlotTable slots = TrackSlotsOf(context.state, index);
+            const PiPAudioTracks pipAudio(context.state, index);
             ForEachComposite(timelines[index], kAudioGroup, [&](ORVI_COMPOSITE& composite) {
-                UpgradeAudioComposite(context, composite, slots);
+                UpgradeAudioComposite(context, composite, pipAudio);
             });
         }
     }
