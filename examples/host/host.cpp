@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,11 @@ std::string Describe(const HostNotice& notice) {
         default:
             return {};
     }
+}
+
+/// Up to its terminator, and short enough to go back with one.
+std::u16string FieldText(const char16_t (&field)[kFieldSize]) {
+    return {field, std::find(field, field + kFieldSize - 1, u'\0')};
 }
 
 }  // namespace
@@ -124,10 +130,32 @@ std::uint32_t Host::Answer(std::uint32_t code, void* param, void* third) {
     return kYes;
 }
 
+LibraryEntry::LibraryEntry(const ORVI_MEDIA_ENTRY& entry)
+    : type(entry.dwType),
+      ask(entry.bAsk),
+      path(FieldText(entry.szPath)),
+      displayName(FieldText(entry.szDisplayName)),
+      stereoMode(entry.dwStereoMode),
+      types(entry.types),
+      names(entry.pNames, entry.pNames + std::max(entry.nNameCount, 0)),
+      scenes(entry.pScenes, entry.pScenes + std::max(entry.nSceneCount, 0)) {}
+
+ORVI_MEDIA_ENTRY LibraryEntry::Entry() const {
+    ORVI_MEDIA_ENTRY entry{.dwType = type,
+                           .bAsk = ask,
+                           .dwStereoMode = stereoMode,
+                           .types = types,
+                           .pNames = names.data(),
+                           .nNameCount = static_cast<std::int32_t>(names.size()),
+                           .pScenes = scenes.data(),
+                           .nSceneCount = static_cast<std::int32_t>(scenes.size())};
+    path.copy(entry.szPath, path.size());
+    displayName.copy(entry.szDisplayName, displayName.size());
+    return entry;
+}
+
 void Host::KeepEntry(const ORVI_MEDIA_ENTRY& entry) {
-    m_report.library.push_back({entry,
-                                {entry.pNames, entry.pNames + entry.nNameCount},
-                                {entry.pScenes, entry.pScenes + entry.nSceneCount}});
+    m_report.library.emplace_back(entry);
 }
 
 void Host::KeepInfoBuffer(std::uint32_t kind) {
