@@ -54,7 +54,12 @@ Host::Host(const std::filesystem::path& project)
     m_manager->SetEngine(&m_engine);
     m_manager->SetCallback(&Callback, this);
 
-    if (Failed(m_manager->LoadProject(WidePath(project).c_str(), 0, FrameRate_25))) {
+    const HRESULT loaded = m_manager->LoadProject(WidePath(project).c_str(), 0, FrameRate_25);
+    // Running out of memory says nothing about the file, unless the manager named what took too much.
+    if (loaded == E_OUTOFMEMORY && m_failure == kDamaged) {
+        m_failure = "there is not enough memory to load it";
+    }
+    if (Failed(loaded)) {
         throw std::runtime_error("cannot load " + project.string() + ": " +
                                  (exists(project) ? m_failure : "there is no such file"));
     }

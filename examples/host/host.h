@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvi/manager.h"
@@ -66,7 +67,9 @@ private:
 
     standin::Engine m_engine;
     LoadReport m_report;
-    std::string m_failure = "it is damaged";
+    static constexpr std::string_view kDamaged = "it is damaged";
+
+    std::string m_failure{kDamaged};
     std::unique_ptr<CORVIMgr, decltype(&ReleaseORVIMgr)> m_manager;
 };
 
