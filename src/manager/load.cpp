@@ -4,10 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "base/load_budget.h"
 #include "base/result.h"
 #include "base/scope_exit.h"
-#include "base/unicode.h"
+#include "host/budget_notice.h"
 #include "legacy/binary/binary_project.h"
 #include "manager/build_project.h"
 #include "manager/engine_scopes.h"
@@ -21,18 +20,6 @@
 
 namespace orvi {
 namespace {
-
-/// Runs a step of reading or building, and names to the host the element that went past the load's budget
-/// before the load fails.
-template <class Step>
-auto WithinBudget(const HostLink& host, Step step) {
-    try {
-        return step();
-    } catch (const BudgetExceeded& exceeded) {
-        host.ReportToHost(HostNotice_ProjectTooLarge, FromUtf8(exceeded.Element()));
-        throw;
-    }
-}
 
 /// A read that fails for want of memory keeps nothing of what it read so far.
 template <class Read>
