@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +55,11 @@ std::string Describe(const HostNotice& notice) {
     }
 }
 
+/// Up to its terminator, and short enough to go back with one.
+std::u16string FieldText(const char16_t (&field)[kFieldSize]) {
+    return {field, std::find(field, field + kFieldSize - 1, u'\0')};
+}
+
 }  // namespace
 
 std::u16string WidePath(const std::filesystem::path& path) {
@@ -68,7 +74,12 @@ Host::Host(const std::filesystem::path& project)
     m_manager->SetEngine(&m_engine);
     m_manager->SetCallback(&Callback, this);
 
-    if (Failed(m_manager->LoadProject(WidePath(project).c_str(), 0, FrameRate_25))) {
+    const HRESULT loaded = m_manager->LoadProject(WidePath(project).c_str(), 0, FrameRate_25);
+    // Running out of memory says nothing about the file, unless the manager named what took too much.
+    if (loaded == E_OUTOFMEMORY && m_failure == kDamaged) {
+        m_failure = "there is not enough memory to load it";
+    }
+    if (Failed(loaded)) {
         throw std::runtime_error("cannot load " + project.string() + ": " +
                                  (exists(project) ? m_failure : "there is no such file"));
     }
@@ -144,10 +155,32 @@ std::uint32_t Host::Answer(std::uint32_t code, void* param, void* third) {
     return kYes;
 }
 
+LibraryEntry::LibraryEntry(const ORVI_MEDIA_ENTRY& entry)
+    : type(entry.dwType),
+      ask(entry.bAsk),
+      path(FieldText(entry.szPath)),
+      displayName(FieldText(entry.szDisplayName)),
+      stereoMode(entry.dwStereoMode),
+      types(entry.types),
+      names(entry.pNames, entry.pNames + std::max(entry.nNameCount, 0)),
+      scenes(entry.pScenes, entry.pScenes + std::max(entry.nSceneCount, 0)) {}
+
+ORVI_MEDIA_ENTRY LibraryEntry::Entry() const {
+    ORVI_MEDIA_ENTRY entry{.dwType = type,
+                           .bAsk = ask,
+                           .dwStereoMode = stereoMode,
+                           .types = types,
+                           .pNames = names.data(),
+                           .nNameCount = static_cast<std::int32_t>(names.size()),
+                           .pScenes = scenes.data(),
+                           .nSceneCount = static_cast<std::int32_t>(scenes.size())};
+    path.copy(entry.szPath, path.size());
+    displayName.copy(entry.szDisplayName, displayName.size());
+    return entry;
+}
+
 void Host::KeepEntry(const ORVI_MEDIA_ENTRY& entry) {
-    m_report.library.push_back({entry,
-                                {entry.pNames, entry.pNames + entry.nNameCount},
-                                {entry.pScenes, entry.pScenes + entry.nSceneCount}});
+    m_report.library.emplace_back(entry);
 }
 
 void Host::KeepInfoBuffer(std::uint32_t kind) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvi/manager.h"
@@ -13,9 +14,20 @@
 
 namespace orvi::example {
 
-/// A media entry with copies of its arrays.
+/// A media entry with copies of its arrays. Its two texts are kept as long as they are, for a library may hold
+/// a great many media.
 struct LibraryEntry {
-    ORVI_MEDIA_ENTRY entry;
+    explicit LibraryEntry(const ORVI_MEDIA_ENTRY& entry);
+
+    /// The entry as it came, with its arrays in the copies.
+    ORVI_MEDIA_ENTRY Entry() const;
+
+    std::uint32_t type;
+    std::uint32_t ask;
+    std::u16string path;
+    std::u16string displayName;
+    std::uint32_t stereoMode;
+    MediaTypes types;
     std::vector<ORVI_MEDIA_NAME> names;
     std::vector<ORVI_MEDIA_SCENE> scenes;
 };
@@ -56,7 +68,9 @@ private:
 
     standin::Engine m_engine;
     LoadReport m_report;
-    std::string m_failure = "it is damaged";
+    static constexpr std::string_view kDamaged = "it is damaged";
+
+    std::string m_failure{kDamaged};
     std::unique_ptr<CORVIMgr, decltype(&ReleaseORVIMgr)> m_manager;
 };
 

@@ -40,9 +40,7 @@ void RefuseLosses(const LoadReport& report) {
 /// The library goes in first, so that the captured clips find their media in it.
 HRESULT CaptureTimelines(CORVIMgr& manager, const LoadReport& report) {
     for (const LibraryEntry& kept : report.library) {
-        ORVI_MEDIA_ENTRY entry = kept.entry;
-        entry.pNames = kept.names.data();
-        entry.pScenes = kept.scenes.data();
+        const ORVI_MEDIA_ENTRY entry = kept.Entry();
         Require(manager.AddMediaSource(&entry), "cannot hand back the media");
     }
     return manager.NewProject();

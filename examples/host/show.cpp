@@ -32,9 +32,9 @@ void PrintInformation(std::ostream& out, const ORVI_PROJECT_INFO& info) {
 void PrintReport(std::ostream& out, const LoadReport& report) {
     out << "\nReported\n";
     for (const LibraryEntry& kept : report.library) {
-        const bool isFolder = kept.entry.dwType == MediaEntry_Extra;
+        const bool isFolder = kept.type == MediaEntry_Extra;
         PrintRow(out, isFolder ? "folder" : "medium",
-                 Printable(isFolder ? kept.entry.szDisplayName : kept.entry.szPath));
+                 Printable(isFolder ? kept.displayName.c_str() : kept.path.c_str()));
     }
     for (const std::string& name : report.missingMedia) {
         PrintRow(out, "missing", name);

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "base/load_budget.h"
 #include "engine/engine_clip_info.h"
-#include "engine/load_budget.h"
 #include "engine/relation_list.h"
 #include "media/media_context.h"
 #include "orvi/engine/edit_engine.h"
@@ -39,12 +39,12 @@ struct BuildContext {
     const LoadOptions& options;
     bool importMode = false;        ///< the project goes into an existing timeline
     std::int32_t baseTimeline = 0;  ///< the engine timeline that gets the project's first timeline
-    std::uint64_t fileBytes = 0;    ///< of the project's file or text, which sets the budget
 
     std::int32_t currentTimeline = baseTimeline;
     PendingVirtualCutMap pendingVirtualCuts;
     RelationListFixer relations;
-    LoadBudget budget{fileBytes};
+    /// The one that reading the project drew on first.
+    LoadBudget& budget = media.state.budget;
 
     /// Adds an engine timeline for the project's next one, and selects it.
     void BeginNextTimeline();

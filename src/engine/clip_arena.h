@@ -9,9 +9,9 @@
 #include <type_traits>
 
 #include "base/bytes.h"
+#include "base/load_budget.h"
 #include "base/saturating.h"
 #include "base/text.h"
-#include "engine/load_budget.h"
 
 namespace orvi {
 
@@ -65,7 +65,7 @@ public:
     }
 
     /// Lays what goes past the budget to `element` while the scope lives.
-    [[nodiscard]] LoadBudget::ElementScope Building(TextView element) { return {m_budget, element}; }
+    [[nodiscard]] LoadBudget::ElementScope Building(std::string_view element) { return {m_budget, element}; }
 
 private:
     void Take(std::size_t bytes) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/scope_exit.h"
+#include "host/budget_notice.h"
 #include "legacy/upgrade/upgrade.h"
 #include "media/library_fill.h"
 #include "media/library_sources.h"
@@ -21,13 +22,24 @@ namespace {
 template <class Passes>
 HRESULT Convert(Workspace& work, TextView text, TextOutput output, Passes passes) {
     work.ResetProject();
-    std::optional<XmlTree> tree = XmlTree::ParseText(text);
-    if (!tree || Failed(ReadProjectDocument(work.state, work.host, std::move(*tree)))) {
-        work.ResetProject();
+    bool read = false;
+    {
+        // What a read that ran out of memory made goes too.
+        const ScopeExit unlessRead([&] {
+            if (!read) {
+                work.ResetProject();
+            }
+        });
+        std::optional<XmlTree> tree = XmlTree::ParseText(text);
+        read = tree && Succeeded(WithinBudget(work.host, [&] {
+                   return ReadProjectDocument(work.state, work.host, std::move(*tree));
+               }));
+    }
+    if (!read) {
         return E_FAIL;
     }
     const ScopeExit finish([&] { work.FinishProject(); });
-    passes(work.media, work.state.traits);
+    WithinBudget(work.host, [&] { passes(work.media, work.state.traits); });
     StartDocument(work.state, work.state.traits.version);
     return GetProjectXml(work.state, output.text, output.bytes);
 }

@@ -6,7 +6,7 @@
 
 #include "base/result.h"
 #include "base/scope_exit.h"
-#include "engine/load_budget.h"
+#include "host/budget_notice.h"
 #include "legacy/binary/binary_project.h"
 #include "manager/build_project.h"
 #include "manager/engine_scopes.h"
@@ -21,20 +21,34 @@
 namespace orvi {
 namespace {
 
+/// A read that fails for want of memory keeps nothing of what it read so far.
+template <class Read>
+auto ReadWithinBudget(Workspace& work, Read read) {
+    try {
+        return WithinBudget(work.host, read);
+    } catch (const std::bad_alloc&) {
+        work.FinishProject();
+        throw;
+    }
+}
+
 /// What reading a file leaves beside the project state: the storyboard of a binary project.
 using Storyboard = std::optional<WorkFolder>;
 
 Storyboard ReadFile(Workspace& work, TextView path) {
-    const FileReadResult result = ReadProjectFile(work.state, work.host, path);
-    if (result == FileReadResult::Failed) {
-        throw ResultError(E_FAIL);
-    }
-    return result == FileReadResult::LegacyBinary ? Storyboard(SplitLegacyProject(work.media, path))
-                                                  : std::nullopt;
+    return ReadWithinBudget(work, [&] {
+        const FileReadResult result = ReadProjectFile(work.state, work.host, path);
+        if (result == FileReadResult::Failed) {
+            throw ResultError(E_FAIL);
+        }
+        return result == FileReadResult::LegacyBinary ? Storyboard(SplitLegacyProject(work.media, path))
+                                                      : std::nullopt;
+    });
 }
 
 bool ReadText(Workspace& work, XmlTree tree) {
-    return Succeeded(ReadProjectDocument(work.state, work.host, std::move(tree)));
+    return ReadWithinBudget(
+        work, [&] { return Succeeded(ReadProjectDocument(work.state, work.host, std::move(tree))); });
 }
 
 void ReportProjectRead(const Workspace& work) {
@@ -48,19 +62,8 @@ void SelectTargetTimeline(IKelvoEditEngine& engine, std::int32_t timeline) {
     }
 }
 
-/// Builds, and names to the host the element whose build went past the load's budget before the load fails.
-template <class Build>
-void BuildWithinBudget(const HostLink& host, Build build) {
-    try {
-        build();
-    } catch (const BudgetExceeded& exceeded) {
-        host.ReportToHost(HostNotice_ProjectTooLarge, exceeded.Element());
-        throw;
-    }
-}
-
 void BuildWholeProject(Workspace& work, BuildContext& build) {
-    BuildWithinBudget(work.host, [&] {
+    WithinBudget(work.host, [&] {
         if (BuildProject(build)) {
             work.options.converted = false;
         }
@@ -68,20 +71,15 @@ void BuildWholeProject(Workspace& work, BuildContext& build) {
 }
 
 /// In the build mode, with the timeline selected.
-void BuildProjectIntoTimeline(Workspace& work, std::int32_t timeline, std::uint64_t fileBytes) {
+void BuildProjectIntoTimeline(Workspace& work, std::int32_t timeline) {
     BuildContext build{.engine = *work.engine,
                        .media = work.media,
                        .options = work.options,
                        .importMode = true,
-                       .baseTimeline = timeline,
-                       .fileBytes = fileBytes};
+                       .baseTimeline = timeline};
     build.engine.ResetTimeline();
-    BuildMediaSources(work.media);
-    BuildWithinBudget(work.host, [&] { BuildProject(build); });
-}
-
-std::uint64_t TextBytes(TextView text) {
-    return text.size() * sizeof(char16_t);
+    WithinBudget(work.host, [&] { BuildMediaSources(work.media); });
+    WithinBudget(work.host, [&] { BuildProject(build); });
 }
 
 void ReplayToHost(Workspace& work, std::int32_t timeline, std::uint32_t* progress) {
@@ -98,12 +96,12 @@ void ReplayWholeProject(Workspace& work, const BuildContext& build, std::uint32_
 }
 
 /// The steps that follow the reading when a project goes into one timeline.
-HRESULT ImportIntoTimeline(Workspace& work, std::int32_t timeline, std::uint64_t fileBytes) {
+HRESULT ImportIntoTimeline(Workspace& work, std::int32_t timeline) {
     const ScopeExit finish([&] { work.FinishProject(); });
     ReportProjectRead(work);
     {
         const auto building = BuildModeScope(*work.engine);
-        BuildProjectIntoTimeline(work, timeline, fileBytes);
+        BuildProjectIntoTimeline(work, timeline);
     }
     ReplayToHost(work, timeline, &work.state.counters.progress);
     return S_OK;
@@ -124,22 +122,21 @@ HRESULT LoadProject(Workspace& work, TextView path, bool snap, std::uint32_t fra
 
     if (work.state.traits.projectType == ProjectType_Legacy) {
         // There is nothing to build, and the project stays for the host to save.
-        BuildMediaSources(work.media);
+        WithinBudget(work.host, [&] { BuildMediaSources(work.media); });
         CheckMediaFiles(work.media);
         return S_OK;
     }
 
     const ScopeExit finish([&] { work.FinishProject(); });
-    BuildContext build{
-        .engine = *work.engine, .media = work.media, .options = work.options, .fileBytes = FileSize(path)};
+    BuildContext build{.engine = *work.engine, .media = work.media, .options = work.options};
     build.engine.ResetTimeline();
     {
         const auto building = BuildModeScope(build.engine);
         build.engine.ClearProject();
         if (storyboard) {
-            BuildWithinBudget(work.host, [&] { ImportLegacyStoryboardFile(build, *storyboard); });
+            WithinBudget(work.host, [&] { ImportLegacyStoryboardFile(build, *storyboard); });
         } else {
-            BuildMediaSources(work.media);
+            WithinBudget(work.host, [&] { BuildMediaSources(work.media); });
             BuildWholeProject(work, build);
         }
     }
@@ -168,9 +165,8 @@ HRESULT LoadProjectText(Workspace& work, TextView text, bool snap, std::uint32_t
 
     const ScopeExit finish([&] { work.FinishProject(); });
     ReportProjectRead(work);
-    BuildMediaSources(work.media);
-    BuildContext build{
-        .engine = *work.engine, .media = work.media, .options = work.options, .fileBytes = TextBytes(text)};
+    WithinBudget(work.host, [&] { BuildMediaSources(work.media); });
+    BuildContext build{.engine = *work.engine, .media = work.media, .options = work.options};
     build.engine.ResetTimeline();
     {
         const auto building = BuildModeScope(build.engine);
@@ -192,7 +188,7 @@ HRESULT LoadProjectToTimeline(Workspace& work, TextView path, std::int32_t timel
         return E_FAIL;
     }
     ReadFile(work, path);
-    return ImportIntoTimeline(work, timeline, FileSize(path));
+    return ImportIntoTimeline(work, timeline);
 }
 
 HRESULT LoadProjectTextToTimeline(Workspace& work, TextView text, std::int32_t timeline) {
@@ -205,7 +201,7 @@ HRESULT LoadProjectTextToTimeline(Workspace& work, TextView text, std::int32_t t
         return E_FAIL;
     }
     SelectTargetTimeline(*work.engine, timeline);
-    return ReadText(work, std::move(*tree)) ? ImportIntoTimeline(work, timeline, TextBytes(text)) : E_FAIL;
+    return ReadText(work, std::move(*tree)) ? ImportIntoTimeline(work, timeline) : E_FAIL;
 }
 
 HRESULT LoadKeyframeSetting(Workspace& work, TextView path, std::int32_t timeline) {
@@ -218,7 +214,7 @@ HRESULT LoadKeyframeSetting(Workspace& work, TextView path, std::int32_t timelin
     try {
         const auto building = BuildModeScope(*work.engine);
         SelectTargetTimeline(*work.engine, timeline);
-        BuildProjectIntoTimeline(work, timeline, FileSize(path));
+        BuildProjectIntoTimeline(work, timeline);
     } catch (...) {
         work.FinishProject();
         throw;
@@ -234,7 +230,7 @@ HRESULT LoadProjectInfo(Workspace& work, TextView text) {
     if (!tree || !ReadText(work, std::move(*tree))) {
         return E_FAIL;
     }
-    BuildMediaSources(work.media);
+    WithinBudget(work.host, [&] { BuildMediaSources(work.media); });
     for (const Text& path : work.state.usedMedia.Paths()) {
         work.host.SendText(HostCallback_UsedMediaFile, path);
     }

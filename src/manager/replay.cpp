@@ -5,12 +5,13 @@
 namespace orvi {
 namespace {
 
-// The points are a copy, since the host gets pointers that it can write through.
+// Each point goes as a copy, since the host gets a pointer that it can write through.
 template <class Point>
-void SendPoints(const HostLink& host, HostCallbackCode code, std::vector<Point> points,
+void SendPoints(const HostLink& host, HostCallbackCode code, const std::vector<Point>& points,
                 std::uint32_t* progress) {
-    for (Point& point : points) {
-        host.CallHost(code, &point);
+    for (const Point& point : points) {
+        Point copy = point;
+        host.CallHost(code, &copy);
         if (progress != nullptr) {
             ++*progress;
         }

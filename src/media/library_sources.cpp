@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "base/load_budget.h"
 #include "platform/path.h"
 #include "project/media_path.h"
 
 namespace orvi {
 namespace {
+
+constexpr std::string_view kSceneElement = "SCENE";
 
 /// A packed project stores its paths relative to the base folder; a path that names no file stays so.
 Text StoredPath(const MediaContext& context, TextView path) {
@@ -29,7 +32,7 @@ ORVI_MEDIA_SOURCE NewSource(const CORVIMediaFileObject& object, MediaKind kind, 
     return source;
 }
 
-ORVI_MEDIA_SOURCE SourceOf(const MediaContext& context, const CORVIVideoObject& video) {
+ORVI_MEDIA_SOURCE SourceOf(MediaContext& context, const CORVIVideoObject& video) {
     ORVI_MEDIA_SOURCE source = NewSource(video, MediaKind_Video, StoredPath(context, video.m_szPath));
     if (IsMultiProgramFile(video.m_szPath)) {
         source.m_szDisplayName = MakeMediaDisplayName(video.m_szPath);
@@ -37,6 +40,8 @@ ORVI_MEDIA_SOURCE SourceOf(const MediaContext& context, const CORVIVideoObject& 
         source.m_dwStreamNumber =
             static_cast<std::uint32_t>(SplitProgramSuffix(video.m_szPath).number.value_or(0));
     }
+    // A scene of the library is a few bytes of the file, and one of a medium a record of a fixed size.
+    ReserveWithin(context.state.budget, kSceneElement, source.m_scenes, video.m_scenes.size());
     for (const ORVI_LIBRARY_SCENE& scene : video.m_scenes) {
         source.m_scenes.push_back(
             {.cnsStart = scene.m_cnsStart, .cnsStop = scene.m_cnsStop, .bPreCut = scene.m_bPreCut});
@@ -45,19 +50,26 @@ ORVI_MEDIA_SOURCE SourceOf(const MediaContext& context, const CORVIVideoObject& 
     return source;
 }
 
-ORVI_MEDIA_SOURCE SourceOf(const MediaContext& context, const CORVIImageObject& image) {
+ORVI_MEDIA_SOURCE SourceOf(MediaContext& context, const CORVIImageObject& image) {
     const Text& path = image.m_szPath;
     return NewSource(image, MediaKind_Image, HasFakeImagePrefix(path) ? path : StoredPath(context, path));
 }
 
-ORVI_MEDIA_SOURCE SourceOf(const MediaContext& context, const CORVIAudioObject& audio) {
+ORVI_MEDIA_SOURCE SourceOf(MediaContext& context, const CORVIAudioObject& audio) {
     const Text& path = audio.m_szPath;
     return NewSource(audio, MediaKind_Audio, path == kAudioDummy ? path : StoredPath(context, path));
 }
 
+/// Each record is paid for, with its copy of the sub-folder names, as the element of its object.
 template <class Object>
-void AddSources(MediaContext& context, const ORVI_LIBRARY_SLOT<Object>& slot) {
+void AddSources(MediaContext& context, std::string_view element, const ORVI_LIBRARY_SLOT<Object>& slot) {
+    LoadBudget& budget = context.state.budget;
     for (const Object& object : slot) {
+        {
+            const LoadBudget::ElementScope building(&budget, element);
+            budget.Take(MediaSourceTable::kBytesPerRecord);
+            budget.TakeItems(object.m_subFolderNames.size(), sizeof(FieldText));
+        }
         context.sources.Append(SourceOf(context, object));
     }
 }
@@ -72,13 +84,13 @@ void BuildMediaSources(MediaContext& context) {
 }
 
 void BuildMediaSourcesForConversion(MediaContext& context) {
-    AddSources(context, context.Library().m_videos);
+    AddSources(context, "VIDEOOBJECT", context.Library().m_videos);
     AddImageSources(context);
-    AddSources(context, context.Library().m_audios);
+    AddSources(context, "AUDIOOBJECT", context.Library().m_audios);
 }
 
 void AddImageSources(MediaContext& context) {
-    AddSources(context, context.Library().m_images);
+    AddSources(context, "IMAGEOBJECT", context.Library().m_images);
 }
 
 void SetMediaFlagById(MediaContext& context, std::uint32_t id, bool enabled) {

@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -16,6 +17,10 @@ namespace orvi {
 class MediaSourceTable {
 public:
     using Records = std::list<ORVI_MEDIA_SOURCE>;
+    /// What a record takes in the list and its index, beside what its own lists and texts hold: a node of two
+    /// links, and one of three links and a colour.
+    static constexpr std::size_t kBytesPerRecord = sizeof(ORVI_MEDIA_SOURCE) + 2 * sizeof(void*) +
+                                                   sizeof(std::pair<std::uint32_t, void*>) + 4 * sizeof(void*);
 
     MediaSourceTable() = default;
     MediaSourceTable(const MediaSourceTable&) = delete;

@@ -83,7 +83,7 @@ bool ReadProjectChildren(ProjectState& state, const HostLink& host, XmlNode proj
             }
         } else if (child.Is(kLibraryElement)) {
             state.traits.loadPhase = LoadPhase::LibraryAndTitle;
-            ReadLibrary(child, state.project.m_library);
+            ReadLibrary(child, state.project.m_library, state.budget);
         } else if (child.Is(kTitleElement)) {
             state.traits.loadPhase = LoadPhase::LibraryAndTitle;
             ReadTitle(child, state);
@@ -112,6 +112,7 @@ XmlTree SkeletonOf(XmlNode project) {
 HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree tree) {
     state.traits.legacyBinary = false;
     state.document.reset();
+    state.budget = LoadBudget(tree.ParsedBytes());
 
     const XmlNode project = tree.Root();
     if (!project.Is(kProjectElement)) {

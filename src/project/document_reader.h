@@ -10,7 +10,8 @@ namespace orvi {
 
 /// Fails for a version that is too new and when the host refuses the project; a document without PROJECT
 /// succeeds and adds nothing. The tree is used up: only a project that was read leaves its skeleton in the
-/// state.
+/// state. The state's budget starts over for the size of the document, and pays for what is read; past it,
+/// `BudgetExceeded` is thrown.
 HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree tree);
 
 /// Takes the key-frame setting buffer from the last child of the PROJECT that was read.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/load_budget.h"
 #include "project/library_key.h"
 
 namespace orvi {
@@ -35,6 +36,14 @@ public:
             first = std::min(first, PositionOf(key));
         }
         return first < size() ? &m_objects[first] : nullptr;
+    }
+
+    /// Makes room for `count` more objects read as `element`, with their entries in the index, paid for before
+    /// anything is allocated.
+    void ReserveWithin(LoadBudget& budget, std::string_view element, std::size_t count) {
+        orvi::ReserveWithin(budget, element, m_objects, count);
+        const LoadBudget::ElementScope building(&budget, element);
+        budget.TakeItems(count, kIndexBytesPerObject);
     }
 
     const Object& Add(Object object) {
@@ -112,8 +121,13 @@ private:
         Index(position);
     }
 
+    using IndexEntry = std::pair<LibraryKey, std::size_t>;
+    // An object has its ID and at most two keys of its content, each in a node of the tree with three links and
+    // a colour.
+    static constexpr std::size_t kIndexBytesPerObject = 3 * (sizeof(IndexEntry) + 4 * sizeof(void*));
+
     std::vector<Object> m_objects;
-    std::set<std::pair<LibraryKey, std::size_t>> m_index;  // Equal keys stand in document order.
+    std::set<IndexEntry> m_index;  // Equal keys stand in document order.
 };
 
 }  // namespace orvi

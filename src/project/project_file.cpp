@@ -169,9 +169,11 @@ FileReadResult ReadProjectFile(ProjectState& state, const HostLink& host, TextVi
 }
 
 FileReadResult ReadProjectBytes(ProjectState& state, const HostLink& host, TextView path, std::string bytes) {
+    const std::size_t fileBytes = bytes.size();
     ParsedFile file = ParseFile(std::move(bytes));
     state.traits.legacyBinary = file.isLegacyBinary;
     if (file.isLegacyBinary) {
+        state.budget = LoadBudget(fileBytes);
         host.CallHost(HostCallback_LegacyProject);
         return FileReadResult::LegacyBinary;
     }

@@ -17,6 +17,7 @@ void ProjectState::Reset() noexcept {
     registeredLayout = true;
     registries.clear();
     document.reset();
+    budget = LoadBudget();
 }
 
 void ProjectState::NoteClipRead(std::uint32_t idRef) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/load_budget.h"
 #include "project/host_data.h"
 #include "project/project.h"
 #include "project/track_registry.h"
@@ -82,6 +83,8 @@ struct ProjectState {
     std::vector<TrackRegistry> registries;
     /// The skeleton that a save completes: PROJECT, with whatever was read below it outside LIBRARY and TITLE.
     std::optional<XmlTree> document;
+    /// Of the project being read and built, set by the size of its file.
+    LoadBudget budget;
 
     /// Drops everything but the traits, and a packed flag that came with the document.
     void Reset() noexcept;

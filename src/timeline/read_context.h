@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/load_budget.h"
 #include "base/name.h"
 
 namespace orvi {
@@ -13,6 +14,8 @@ struct TimelineReadContext {
     NamePool& names;
     /// Told the library reference of every clip, nested ones too, in the order in which their elements begin.
     std::function<void(std::int32_t idRef)> noteClip;
+    /// Pays for the records that are read.
+    LoadBudget& budget;
 };
 
 }  // namespace orvi

@@ -35,6 +35,10 @@ public:
     /// Parses a wide text up to its terminator, whatever encoding its declaration names.
     static std::optional<XmlTree> ParseText(TextView text);
 
+    /// The size of what was parsed, which is UTF-8 unless a file's declaration named another encoding. Zero for
+    /// a document that was built instead.
+    std::size_t ParsedBytes() const { return m_buffer ? m_buffer->size() : 0; }
+
     /// The node above the root element.
     XmlNode Document() const;
     XmlNode Root() const;

@@ -355,7 +355,7 @@ TEST_F(OrviHost, SavesWhatAFileStoresInMemoryThatFollowsItOrRefusesAndWritesNoth
         }
         return count;
     };
-    for (const auto& [name, text, fits] : CostlyProjects(sandbox.Write("film.mp4"))) {
+    for (const auto& [name, text, fits, element] : CostlyProjects(sandbox.Write("film.mp4"))) {
         SCOPED_TRACE(name);
         sandbox.Write("in.xml", text);
         sandbox.Write("saved.xml", "the old file");
@@ -365,8 +365,8 @@ TEST_F(OrviHost, SavesWhatAFileStoresInMemoryThatFollowsItOrRefusesAndWritesNoth
         const std::string saved = sandbox.Read("saved.xml");
         if (!fits) {
             EXPECT_EQ(exitCode, 1);
-            EXPECT_THAT(sandbox.Read("err.txt"),
-                        AllOf(HasSubstr("cannot load in.xml: its "), HasSubstr(" would take more memory")));
+            EXPECT_THAT(sandbox.Read("err.txt"), AllOf(HasSubstr("cannot load in.xml: its " + element),
+                                                       HasSubstr(" would take more memory")));
             EXPECT_TRUE(saved == "the old file") << saved.size() << " bytes written";
         } else {
             EXPECT_EQ(exitCode, 0) << sandbox.Read("err.txt");

@@ -4,6 +4,7 @@
 
 #include "base/unicode.h"
 #include "standin/engine/call_log.h"
+#include "support/costly_projects.h"
 #include "support/group_links.h"
 #include "support/project_xml.h"
 #include "support/test_host.h"
@@ -65,6 +66,27 @@ TEST_F(Load, TheHostAndTheEngineHearOfAFileInOrder) {
                             "SelectTimeline(0)", "SetMode(4)"));
     EXPECT_EQ(host.engine.format.properties[ProjectProperty::ZnvsMode], 5U);
     EXPECT_EQ(host.GetText().result, E_FAIL) << "the manager keeps nothing";
+}
+
+TEST_F(Load, ATextAndItsFileGoPastTheSameBudgetAndKeepNothing) {
+    // 13 bytes of text for each record of 536, which a text measured in UTF-16 would have had room for.
+    const std::string points = EmptyChapterPointsXml(1'000'000);
+    EXPECT_EQ(host.LoadText(points), E_OUTOFMEMORY);
+    EXPECT_EQ(host.LoadFile(host.sandbox.Write("points.xml", points)), E_OUTOFMEMORY);
+    EXPECT_EQ(host.LoadTextToTimeline(points, 0), E_OUTOFMEMORY);
+    EXPECT_EQ(host.Convert(points).result, E_OUTOFMEMORY);
+
+    EXPECT_THAT(host.Notices(HostNotice_ProjectTooLarge),
+                ElementsAre("ENTRYPOINT", "ENTRYPOINT", "ENTRYPOINT", "ENTRYPOINT"));
+    EXPECT_EQ(host.Count(HostCallback_XmlError), 0U);
+    EXPECT_EQ(host.Count(HostCallback_ChapterPoint), 0U);
+    EXPECT_EQ(host.Count(HostCallback_ProjectRead), 0U);
+    // Nothing of the project stays behind for a save.
+    EXPECT_THAT(host.Save().Values("TITLE/CHAPTER/ENTRYPOINT/@START"), IsEmpty());
+
+    host.reports = {};
+    EXPECT_EQ(host.LoadText(EmptyChapterPointsXml(100'000)), S_OK);
+    EXPECT_EQ(host.Count(HostCallback_ChapterPoint), 100'000U);
 }
 
 TEST_F(Load, AbortBuildsNothingButStillReplays) {

@@ -81,7 +81,31 @@ std::string ManyTablesXml(const std::string& library, int tables) {
     return ProjectXml{.library = library, .tracks = TrackXml(kVideoTrack, clips)}.ToString();
 }
 
+std::string VideoXml(std::int64_t id, TextView film, std::string_view children = {}) {
+    return ElementXml("VIDEOOBJECT",
+                      AttributeXml("ID", id) + AttributeXml("SRC", film) + AttributeXml("MUTE", "FALSE"),
+                      children);
+}
+
+/// Each scene of the library becomes one of the media source table, of 544 bytes.
+std::string EmptyScenesXml(TextView film, std::size_t scenes) {
+    return ProjectXml{.library = ElementXml("VIDEOSLOT", "", VideoXml(0, film, Repeated("<SCENE/>", scenes)))}
+        .ToString();
+}
+
+std::string ManyVideosXml(TextView film, std::size_t videos) {
+    std::string objects;
+    for (std::size_t id = 0; id < videos; ++id) {
+        objects += VideoXml(static_cast<std::int64_t>(id), film);
+    }
+    return ProjectXml{.library = ElementXml("VIDEOSLOT", "", objects)}.ToString();
+}
+
 }  // namespace
+
+std::string EmptyChapterPointsXml(std::size_t points) {
+    return ProjectXml{.title = ElementXml("CHAPTER", "", Repeated("<ENTRYPOINT/>", points))}.ToString();
+}
 
 std::string SparseTableXml(std::size_t params, std::size_t keys) {
     std::string first;
@@ -114,11 +138,16 @@ std::vector<CostlyProject> CostlyProjects(TextView film) {
                         SharedTransitionXml(library, "0700", 0, 300)});
     projects.push_back({"a transition under 300 clips of A and B of a 0500 project",
                         SharedTransitionXml(library, "0500", 300, 300)});
-    projects.push_back({"a slide show of 100,000 empty slides", EmptySlidesXml(film, 100'000)});
+    projects.push_back(
+        {"a slide show of 100,000 empty slides", EmptySlidesXml(film, 100'000), false, "CLIP_EXTRA_DATA"});
     projects.push_back(
         {"16 effects of 1,000 parameters with 1,000 keys on the first", ManyTablesXml(library, 16)});
     projects.push_back({"a binary project of 100,000 colour scenes of 89 bytes each",
-                        BinaryProject(Repeated(ColorSceneChunk(0xFF8000, kSecond), 100'000))});
+                        BinaryProject(Repeated(ColorSceneChunk(0xFF8000, kSecond), 100'000)), false, "SCENE"});
+    projects.push_back(
+        {"1,000,000 empty chapter points", EmptyChapterPointsXml(1'000'000), false, "ENTRYPOINT"});
+    projects.push_back({"a video of 700,000 empty scenes", EmptyScenesXml(film, 700'000), false, "SCENE"});
+    projects.push_back({"200,000 videos", ManyVideosXml(film, 200'000), true});
     return projects;
 }
 

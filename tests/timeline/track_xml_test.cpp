@@ -37,7 +37,8 @@ class TrackXmlTest : public testing::Test {
 protected:
     std::vector<Track> Read(const std::string& timeline) {
         const XmlTree tree = XmlTree::ParseBytes(timeline).value();
-        const TimelineReadContext context{m_names, [this](std::int32_t idRef) { m_noted.push_back(idRef); }};
+        const TimelineReadContext context{m_names, [this](std::int32_t idRef) { m_noted.push_back(idRef); },
+                                          m_budget};
         std::vector<Track> tracks;
         for (const XmlNode element : tree.Root().Children()) {
             if (std::optional<Track> track = ReadTrackEx(context, element)) {
@@ -67,6 +68,7 @@ protected:
     }
 
     NamePool m_names;
+    LoadBudget m_budget;
     std::vector<std::int32_t> m_noted;
 };
 

@@ -76,7 +76,7 @@ void FixOldEffectVersions(const ORVI_EFFECT_EX& effect, const FxKeys& keys) {
 }  // namespace
 
 ENGINE_EFFECT_INFO ExportEffect(SiblingModules& modules, const ORVI_EFFECT_EX& effect, ClipArena& arena) {
-    const auto building = arena.Building(u"EFFECT");
+    const auto building = arena.Building("EFFECT");
     ENGINE_EFFECT_INFO info{};
     info.FxID = arena.CopyText(WideToAnsi(effect.m_szGuid));
     info.bValid = static_cast<std::uint32_t>(effect.m_bValid);

@@ -126,7 +126,7 @@ void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition,
     created->GetParamSet(set.Receive());
     if (set) {
         ClipArena arena(&budget);
-        const auto building = arena.Building(u"TRANSITION");
+        const auto building = arena.Building("TRANSITION");
         ParamSetToEngine(*set, BuildFxKeys(transition.m_params, ValueRules::Old, arena));
         created->ApplyParamSet(set.Get());
     }

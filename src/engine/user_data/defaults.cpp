@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "base/load_budget.h"
 #include "base/result.h"
 
 namespace orvi {
@@ -86,11 +87,13 @@ ThirdPartyTemplateUserData& InitThirdPartyTemplateUserData(CEngineClipInfo& reco
 
 std::span<QplTemplateEntry> InitQplTemplateUserData(CEngineClipInfo& record, std::size_t entryCount,
                                                     ByteView script) {
-    const auto building = record.Arena().Building(u"CLIP_EXTRA_DATA");  // There is one for each entry.
+    constexpr std::string_view kEntryElement = "CLIP_EXTRA_DATA";  // There is one for each entry.
+    const auto building = record.Arena().Building(kEntryElement);
     const std::size_t size = sizeof(QplTemplateUserData) + entryCount * sizeof(QplTemplateEntry) +
                              sizeof(QplTemplateTrailer) + script.size();
+    // The block states its size in 32 bits, which no budget reaches for a file of a plausible size.
     if (size > std::numeric_limits<std::uint32_t>::max()) {
-        throw ResultError(E_OUTOFMEMORY);
+        throw BudgetExceeded(kEntryElement);
     }
     // In units of the widest field, for its alignment.
     void* block = record.Arena().MakeArray<Time>(size / sizeof(Time) + 1).data();

@@ -77,9 +77,12 @@ void ImportLegacyStoryboard(BuildContext& context, std::string_view file) {
         if (chunk.body.empty()) {
             continue;
         }
+        // What goes past the budget is named by its record, as that of a document is by its element.
         if (chunk.tag == StoryboardTag_Scene) {
+            const LoadBudget::ElementScope building(&context.budget, kSceneRecord);
             PushLegacyScene(build, ReadSceneRecord(context.media, chunk.body));
         } else if (chunk.tag == StoryboardTag_Audio) {
+            const LoadBudget::ElementScope building(&context.budget, kAudioRecord);
             PushLegacyAudioClip(build, ReadAudioRecord(chunk.body));
         }
     }

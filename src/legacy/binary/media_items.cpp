@@ -1,6 +1,8 @@
 #include "legacy/binary/media_items.h"
 
+#include "base/load_budget.h"
 #include "legacy/binary/chunk_reader.h"
+#include "legacy/binary/storyboard_records.h"
 #include "platform/path.h"
 
 namespace orvi {
@@ -18,7 +20,7 @@ constexpr ChunkField<ORVI_MEDIA_SCENE> kSceneFields[] = {
 };
 
 /// Nothing for an item whose path is there but empty.
-std::optional<ORVI_MEDIA_SOURCE> ReadLegacyMediaItem(ByteView body) {
+std::optional<ORVI_MEDIA_SOURCE> ReadLegacyMediaItem(ByteView body, LoadBudget& budget) {
     ORVI_MEDIA_SOURCE source;
     source.m_bAsk = true;
     for (const Chunk& chunk : LegacyChunkReader(body)) {
@@ -29,7 +31,7 @@ std::optional<ORVI_MEDIA_SOURCE> ReadLegacyMediaItem(ByteView body) {
                 return std::nullopt;
             }
         } else if (chunk.tag == kItemSceneTag) {
-            ReadRecord(chunk.body, kSceneFields, source.m_scenes.emplace_back());
+            ReadRecord(chunk.body, kSceneFields, AppendWithin(budget, kSceneRecord, source.m_scenes));
         }
     }
     return source;
@@ -46,7 +48,12 @@ void ImportLegacyMediaLibrary(MediaContext& context, std::string_view file) {
         if (chunk.tag != kItemTag) {
             continue;
         }
-        if (std::optional<ORVI_MEDIA_SOURCE> source = ReadLegacyMediaItem(chunk.body)) {
+        LoadBudget& budget = context.state.budget;
+        {
+            const LoadBudget::ElementScope building(&budget, kMediaRecord);
+            budget.Take(MediaSourceTable::kBytesPerRecord);
+        }
+        if (std::optional<ORVI_MEDIA_SOURCE> source = ReadLegacyMediaItem(chunk.body, budget)) {
             context.sources.Append(std::move(*source));
         } else if (context.relinker.IsAborted()) {
             return;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "base/bytes.h"
 #include "base/text.h"
@@ -17,6 +18,11 @@ enum StoryboardTag : std::uint16_t {
     StoryboardTag_Board = 0x4000,  ///< gives no clip
     StoryboardTag_Audio = 0x5000,
 };
+
+// The names by which a host is told of a record that goes past the budget of its load.
+inline constexpr std::string_view kSceneRecord = "SCENE";  ///< also a scene of a medium in the library
+inline constexpr std::string_view kAudioRecord = "AUDIO";
+inline constexpr std::string_view kMediaRecord = "MEDIA";
 
 enum LegacyFadeFlag : std::uint32_t {
     LegacyFade_In = 2,

@@ -19,7 +19,7 @@ bool IsKnown(OldBuild& build, const ORVI_EFFECT& effect, TellHost ofUnknown) {
 }
 
 ENGINE_EFFECT_INFO Describe(const ORVI_EFFECT& effect, ClipArena& arena) {
-    const auto building = arena.Building(u"EFFECT");
+    const auto building = arena.Building("EFFECT");
     ENGINE_EFFECT_INFO info{};
     info.FxID = arena.CopyText(WideToAnsi(effect.m_szGuid));
     info.bValid = 1;

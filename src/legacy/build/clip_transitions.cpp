@@ -33,7 +33,7 @@ FxKeys MakeRamp(TimeRange range, ClipArena& arena) {
 }
 
 void FillTransitionParams(ENGINE_TRANSITION_INFO& info, const ORVI_TRANSITION& transition, ClipArena& arena) {
-    const auto building = arena.Building(u"TRANSITION");
+    const auto building = arena.Building("TRANSITION");
     const FxKeys keys = BuildFxKeys(transition.m_params, ValueRules::Old, arena);
     SetFxKeys(info, keys.keys.empty() ? MakeRamp({info.cnsTLBegin, info.cnsTLEnd}, arena) : keys);
 }

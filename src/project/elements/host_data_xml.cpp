@@ -83,11 +83,11 @@ const BufferNames& NamesOf(InfoBufferKind kind) {
 
 }  // namespace
 
-void ReadHostDataElement(XmlNode element, HostData& data) {
+void ReadHostDataElement(XmlNode element, HostData& data, LoadBudget& budget) {
     if (element.Is(kChapterElement)) {
-        ReadRecords(element, kEntryPointElement, kChapterAttributes, data.m_chapterPoints);
+        ReadRecords(element, kEntryPointElement, kChapterAttributes, data.m_chapterPoints, budget);
     } else if (element.Is(kPlaylistElement)) {
-        ReadRecords(element, kEntryPointElement, kPlaylistAttributes, data.m_playlistPoints);
+        ReadRecords(element, kEntryPointElement, kPlaylistAttributes, data.m_playlistPoints, budget);
     }
     for (const InfoBufferKind kind : kTitleBuffers) {
         if (element.Is(NamesOf(kind).element)) {

@@ -1,6 +1,7 @@
 // CHAPTER, PLAYLIST and the elements of the info buffers.
 #pragma once
 
+#include "base/load_budget.h"
 #include "project/host_data.h"
 #include "xml/node.h"
 #include "xml/writer.h"
@@ -8,7 +9,7 @@
 namespace orvi {
 
 /// Reads a child of TITLE when it is one of these elements.
-void ReadHostDataElement(XmlNode element, HostData& data);
+void ReadHostDataElement(XmlNode element, HostData& data, LoadBudget& budget);
 
 /// Writes those of the elements that lie under TITLE.
 void WriteHostData(XmlWriter& writer, const HostData& data);

@@ -95,7 +95,7 @@ constexpr Attribute<CORVISubFolderObject> kSubFolderAttributes[] = {
     {"NAME", &CORVISubFolderObject::m_szName},
 };
 
-void ReadXml(XmlNode element, File& file) {
+void ReadXml(XmlNode element, File& file, LoadBudget& budget) {
     ReadAttributes(element, kFileAttributes, file);
     for (const XmlNode child : element.Children()) {
         if (!child.Is(kSubFolderElement)) {
@@ -103,30 +103,30 @@ void ReadXml(XmlNode element, File& file) {
         }
         for (const XmlNode name : child.Children()) {
             if (name.Is(kSubFolderNameElement)) {
-                file.m_subFolderNames.emplace_back(name.Content());
+                AppendWithin(budget, kSubFolderNameElement, file.m_subFolderNames, name.Content());
             }
         }
     }
 }
 
-void ReadXml(XmlNode element, CORVIVideoObject& video) {
-    ReadXml(element, static_cast<File&>(video));
-    ReadRecords(element, kSceneElement, kSceneAttributes, video.m_scenes);
+void ReadXml(XmlNode element, CORVIVideoObject& video, LoadBudget& budget) {
+    ReadXml(element, static_cast<File&>(video), budget);
+    ReadRecords(element, kSceneElement, kSceneAttributes, video.m_scenes, budget);
 }
 
-void ReadXml(XmlNode element, CORVIColorObject& color) {
+void ReadXml(XmlNode element, CORVIColorObject& color, LoadBudget& /*budget*/) {
     ReadAttributes(element, kColorAttributes, color);
 }
 
-void ReadXml(XmlNode element, CORVISmartSoundObject& smartSound) {
+void ReadXml(XmlNode element, CORVISmartSoundObject& smartSound, LoadBudget& /*budget*/) {
     ReadAttributes(element, kSmartSoundAttributes, smartSound);
 }
 
-void ReadXml(XmlNode element, CORVIVirtualCutObject& virtualCut) {
+void ReadXml(XmlNode element, CORVIVirtualCutObject& virtualCut, LoadBudget& /*budget*/) {
     ReadAttributes(element, kVirtualCutAttributes, virtualCut);
 }
 
-void ReadXml(XmlNode element, CORVITemplateObject& object) {
+void ReadXml(XmlNode element, CORVITemplateObject& object, LoadBudget& /*budget*/) {
     ReadAttributes(element, kTemplateAttributes, object);
     for (const XmlNode child : element.Children()) {
         if (child.Is(kScriptElement)) {
@@ -135,7 +135,7 @@ void ReadXml(XmlNode element, CORVITemplateObject& object) {
     }
 }
 
-void ReadXml(XmlNode element, CORVISubFolderObject& subFolder) {
+void ReadXml(XmlNode element, CORVISubFolderObject& subFolder, LoadBudget& /*budget*/) {
     ReadAttributes(element, kSubFolderAttributes, subFolder);
 }
 
@@ -200,11 +200,13 @@ void ForEachSlot(Library& library, Visitor visit) {
 }
 
 template <class Object>
-void ReadMediaSlot(XmlNode element, std::string_view objectName, ORVI_LIBRARY_SLOT<Object>& slot) {
+void ReadMediaSlot(XmlNode element, std::string_view objectName, ORVI_LIBRARY_SLOT<Object>& slot,
+                   LoadBudget& budget) {
+    slot.ReserveWithin(budget, objectName, CountChildren(element, objectName));
     for (const XmlNode child : element.Children()) {
         if (child.Is(objectName)) {
             Object object;
-            ReadXml(child, object);
+            ReadXml(child, object, budget);
             slot.Add(std::move(object));
         }
     }
@@ -212,11 +214,11 @@ void ReadMediaSlot(XmlNode element, std::string_view objectName, ORVI_LIBRARY_SL
 
 }  // namespace
 
-void ReadLibrary(XmlNode element, MediaLibrary& library) {
+void ReadLibrary(XmlNode element, MediaLibrary& library, LoadBudget& budget) {
     for (const XmlNode child : element.Children()) {
-        ForEachSlot(library, [child](auto& slot, std::string_view slotName, std::string_view objectName) {
+        ForEachSlot(library, [&](auto& slot, std::string_view slotName, std::string_view objectName) {
             if (child.Is(slotName)) {
-                ReadMediaSlot(child, objectName, slot);
+                ReadMediaSlot(child, objectName, slot, budget);
             }
         });
     }

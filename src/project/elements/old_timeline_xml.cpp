@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "project/elements/template_3d_xml.h"
 #include "project/elements/timeline_xml.h"
 #include "timeline/clip_xml.h"
@@ -63,6 +66,11 @@ struct Reading {
     TrackRegistry& registry;
 };
 
+template <class Record>
+void Append(const Reading& reading, std::string_view element, std::vector<Record>& records, Record record) {
+    AppendWithin(reading.context.budget, element, records, std::move(record));
+}
+
 ORVI_TRANSITION ReadTransition(const Reading& reading, XmlNode element) {
     ORVI_TRANSITION transition;
     ReadAttributes(element, kTransitionAttributes, transition);
@@ -98,9 +106,9 @@ ORVI_CLIP ReadClip(const Reading& reading, XmlNode element) {
     reading.context.noteClip(static_cast<std::int32_t>(clip.m_nIdRef));
     for (const XmlNode child : element.Children()) {
         if (child.Is(kExtraDataElement)) {
-            clip.m_extraData.push_back(ReadClipExtraData(reading, child));
+            Append(reading, kExtraDataElement, clip.m_extraData, ReadClipExtraData(reading, child));
         } else if (child.Is(kEffectElement)) {
-            clip.m_effects.push_back(ReadEffect(reading, child));
+            Append(reading, kEffectElement, clip.m_effects, ReadEffect(reading, child));
         }
     }
     return clip;
@@ -112,11 +120,11 @@ ORVI_TRACK ReadTrack(const Reading& reading, XmlNode element) {
     reading.registry.RegisterTrack(track.m_szName, track.m_nId);
     for (const XmlNode child : element.Children()) {
         if (child.Is(kClipElement)) {
-            track.m_clips.push_back(ReadClip(reading, child));
+            Append(reading, kClipElement, track.m_clips, ReadClip(reading, child));
         } else if (child.Is(kTransitionElement)) {
-            track.m_transitions.push_back(ReadTransition(reading, child));
+            Append(reading, kTransitionElement, track.m_transitions, ReadTransition(reading, child));
         } else if (child.Is(kEffectElement)) {
-            track.m_effects.push_back(ReadEffect(reading, child));
+            Append(reading, kEffectElement, track.m_effects, ReadEffect(reading, child));
         }
     }
     return track;
@@ -127,13 +135,13 @@ ORVI_COMPOSITE ReadComposite(const Reading& reading, XmlNode element) {
     ReadAttributes(element, kContainerAttributes<ORVI_COMPOSITE>, composite);
     for (const XmlNode child : element.Children()) {
         if (child.Is(kCompositeElement)) {
-            composite.m_composites.push_back(ReadComposite(reading, child));
+            Append(reading, kCompositeElement, composite.m_composites, ReadComposite(reading, child));
         } else if (child.Is(kTrackElement)) {
-            composite.m_tracks.push_back(ReadTrack(reading, child));
+            Append(reading, kTrackElement, composite.m_tracks, ReadTrack(reading, child));
         } else if (child.Is(kTransitionElement)) {
-            composite.m_transitions.push_back(ReadTransition(reading, child));
+            Append(reading, kTransitionElement, composite.m_transitions, ReadTransition(reading, child));
         } else if (child.Is(kEffectElement)) {
-            composite.m_effects.push_back(ReadEffect(reading, child));
+            Append(reading, kEffectElement, composite.m_effects, ReadEffect(reading, child));
         }
     }
     return composite;
@@ -144,7 +152,7 @@ ORVI_GROUP ReadGroup(const Reading& reading, XmlNode element) {
     ReadAttributes(element, kContainerAttributes<ORVI_GROUP>, group);
     for (const XmlNode child : element.Children()) {
         if (child.Is(kCompositeElement)) {
-            group.m_composites.push_back(ReadComposite(reading, child));
+            Append(reading, kCompositeElement, group.m_composites, ReadComposite(reading, child));
         }
     }
     return group;
@@ -208,9 +216,10 @@ ORVI_TIMELINE ReadTimelineOld(const TimelineReadContext& context, TrackRegistry&
     ReadAttributes(element, kContainerAttributes<ORVI_TIMELINE>, timeline);
     for (const XmlNode child : element.Children()) {
         if (child.Is(kGroupElement)) {
-            timeline.m_groups.push_back(ReadGroup({context, registry}, child));
+            AppendWithin(context.budget, kGroupElement, timeline.m_groups,
+                         ReadGroup({context, registry}, child));
         } else if (child.Is(k3DTemplateElement)) {
-            Read3DTemplate(child, timeline.m_3dTemplateClips);
+            Read3DTemplate(child, timeline.m_3dTemplateClips, context.budget);
         }
     }
     return timeline;

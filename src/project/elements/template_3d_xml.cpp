@@ -65,15 +65,15 @@ constexpr Attribute<ORVI_3DTEMPLATE_KEYFRAME> kKeyFrameAttributes[] = {
     {"KEYFRAME_DURATION", &ORVI_3DTEMPLATE_KEYFRAME::m_szDuration},
 };
 
-TemplateClip Read3DTemplateClip(XmlNode element) {
+TemplateClip Read3DTemplateClip(XmlNode element, LoadBudget& budget) {
     TemplateClip clip;
     ReadAttributes(element, kClipAttributes, clip);
     clip.m_data = ReadBuffer(element, kData);
     for (const XmlNode child : element.Children()) {
         if (child.Is(kBackgroundElement)) {
-            ReadRecords(child, kFileElement, kFileAttributes, clip.m_backgroundFiles);
+            ReadRecords(child, kFileElement, kFileAttributes, clip.m_backgroundFiles, budget);
         } else if (child.Is(kKeyFramesElement)) {
-            ReadRecords(child, kKeyFrameElement, kKeyFrameAttributes, clip.m_keyFrames);
+            ReadRecords(child, kKeyFrameElement, kKeyFrameAttributes, clip.m_keyFrames, budget);
         }
     }
     return clip;
@@ -93,10 +93,10 @@ void Write3DTemplateClip(XmlWriter& writer, const TemplateClip& clip) {
 
 }  // namespace
 
-void Read3DTemplate(XmlNode element, std::vector<ORVI_3DTEMPLATE_CLIP>& clips) {
+void Read3DTemplate(XmlNode element, std::vector<ORVI_3DTEMPLATE_CLIP>& clips, LoadBudget& budget) {
     for (const XmlNode child : element.Children()) {
         if (child.Is(kClipElement)) {
-            clips.push_back(Read3DTemplateClip(child));
+            AppendWithin(budget, kClipElement, clips, Read3DTemplateClip(child, budget));
         }
     }
 }

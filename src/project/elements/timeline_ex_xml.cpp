@@ -73,12 +73,12 @@ ORVI_TIMELINE_EX ReadTimelineEx(const TimelineReadContext& context, XmlNode elem
         const XmlNode next = child.Next();
         if (child.Is(kTrackElement)) {
             if (std::optional<Track> track = ReadTrackEx(context, child)) {
-                timeline.m_tracks.push_back(std::move(*track));
+                AppendWithin(context.budget, kTrackElement, timeline.m_tracks, std::move(*track));
             }
             // The tracks are nearly all of a long project's tree, so the model replaces them as it grows.
             CXMLHelper::Remove(child);
         } else if (child.Is(k3DTemplateElement)) {
-            Read3DTemplate(child, timeline.m_3dTemplateClips);
+            Read3DTemplate(child, timeline.m_3dTemplateClips, context.budget);
         }
         child = next;
     }

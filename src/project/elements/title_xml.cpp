@@ -16,13 +16,15 @@ void ReadTimeline(XmlNode element, ProjectState& state) {
     const TimelineReadContext context{
         .names = state.project.m_names,
         .noteClip = [&state](std::int32_t idRef) { state.NoteClipRead(static_cast<std::uint32_t>(idRef)); },
+        .budget = state.budget,
     };
     ORVI_TITLE& title = state.project.m_title;
-    TrackRegistry& registry = state.registries.emplace_back();
+    TrackRegistry& registry = AppendWithin(state.budget, kTimelineElement, state.registries);
     if (state.traits.HasOldTimelines()) {
-        title.m_oldTimelines.push_back(ReadTimelineOld(context, registry, element));
+        AppendWithin(state.budget, kTimelineElement, title.m_oldTimelines,
+                     ReadTimelineOld(context, registry, element));
     } else {
-        title.m_timelines.push_back(ReadTimelineEx(context, element));
+        AppendWithin(state.budget, kTimelineElement, title.m_timelines, ReadTimelineEx(context, element));
     }
 }
 
@@ -35,7 +37,7 @@ void ReadTitle(XmlNode element, ProjectState& state) {
         if (child.Is(kTimelineElement)) {
             ReadTimeline(child, state);
         } else {
-            ReadHostDataElement(child, state.hostData);
+            ReadHostDataElement(child, state.hostData, state.budget);
         }
     }
     state.counters.chapterPoints +=

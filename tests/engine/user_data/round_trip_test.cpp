@@ -1,6 +1,7 @@
 // Every key of every block, from the file into the engine and back.
 #include <array>
 
+#include "engine/user_data/defaults.h"
 #include "engine/user_data/key_cases.h"
 
 namespace orvi::test {
@@ -314,6 +315,20 @@ TEST_F(UserDataRoundTrip, SlideShow) {
         ExpectSaved(saved.All(kSavedExtraData)[i], blocks[i]);
     }
     ExpectSaved(saved.First(kSavedExtraData + "[1]/CLIP_EXTRA_DATA_ZEPHIEFFECT"), ZephiEffect(0));
+}
+
+TEST(SlideShowBlock, OneThatItsSizeFieldCannotStateIsRefusedAsTooLargeForItsElement) {
+    ClassFactories classes;
+    LoadBudget budget(std::uint64_t{1} << 30);
+    CEngineClipInfo record(RecordOrigin{classes, budget}, TYPE_TEMPLATE, 0, kSecond);
+    // More than 4 GiB of entries, which are counted before any is made.
+    constexpr std::size_t kEntries = (std::size_t{4} << 30) / sizeof(QplTemplateEntry) + 1;
+    try {
+        InitQplTemplateUserData(record, kEntries, {});
+        ADD_FAILURE() << "a block of more than 4 GiB was made";
+    } catch (const BudgetExceeded& exceeded) {
+        EXPECT_EQ(exceeded.Element(), "CLIP_EXTRA_DATA");
+    }
 }
 
 }  // namespace

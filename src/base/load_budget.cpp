@@ -1,4 +1,4 @@
-#include "engine/load_budget.h"
+#include "base/load_budget.h"
 
 #include "base/saturating.h"
 
@@ -6,6 +6,10 @@ namespace orvi {
 
 LoadBudget::LoadBudget(std::uint64_t fileBytes)
     : m_left(SaturatingAdd(kBytes, SaturatingMultiply(fileBytes, kBytesPerFileByte))) {}
+
+LoadBudget LoadBudget::Exactly(std::uint64_t bytes) {
+    return LoadBudget(Left{bytes});
+}
 
 void LoadBudget::Take(std::size_t bytes) {
     Expect(bytes);
@@ -18,8 +22,8 @@ void LoadBudget::Expect(std::size_t bytes) const {
     }
 }
 
-LoadBudget::ElementScope::ElementScope(LoadBudget* budget, TextView element)
-    : m_budget(budget), m_previous(budget != nullptr ? budget->m_element : TextView()) {
+LoadBudget::ElementScope::ElementScope(LoadBudget* budget, std::string_view element)
+    : m_budget(budget), m_previous(budget != nullptr ? budget->m_element : std::string_view()) {
     if (m_budget != nullptr) {
         m_budget->m_element = element;
     }
