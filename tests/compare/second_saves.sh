@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Compares the two saves of each project's save-again scenario below WORK, the runner's work folder: the project
+# as the library saved it, and that saved project loaded and saved again. Prints a diff of each pair that differs,
+# an element a line, and then how many differ.
+#
+#     second_saves.sh WORK [KNOWN]
+#
+# Exits 0 when the projects that differ are exactly those that KNOWN lists, one a line (none without it), and 1
+# otherwise, so that the list can only shrink.
+set -euo pipefail
+work=$1 known=${2:-/dev/null}
+export LC_ALL=C
+
+elements() { sed 's/></>\n</g' "$1"; }
+
+saved=0
+differing=()
+for folder in "$work"/*/save-again/out; do
+    [[ -e $folder/saved.xml ]] || continue
+    saved=$((saved + 1))
+    project=$(basename "$(dirname "$(dirname "$folder")")")
+    if ! cmp -s "$folder/saved.xml" "$folder/saved-again.xml"; then
+        differing+=("$project")
+        diff -u --label "$project/saved.xml" --label "$project/saved-again.xml" \
+            <(elements "$folder/saved.xml") <(elements "$folder/saved-again.xml") || true
+    fi
+done
+printf '%d of %d projects save differently the second time\n' "${#differing[@]}" "$saved"
+
+expected=$(grep -v '^#' "$known" | sort || true)
+found=$(printf '%s\n' "${differing[@]+"${differing[@]}"}" | sed '/^$/d' | sort)
+if [[ $found != "$expected" ]]; then
+    echo "expected to differ: ${expected//$'\n'/ }" >&2
+    echo "differ:             ${found//$'\n'/ }" >&2
+    exit 1
+fi
