@@ -47,6 +47,16 @@ TEST_F(SavesToItself, AVariantOfATransitionIsSavedAsItsFamilysWithTheVariant) {
     EXPECT_EQ(saved.Values(transition + "/PARAM[1]/LINEAR/@VALUE"), (std::vector<std::string>{"2", "2"}));
 }
 
+TEST_F(SavesToItself, ATransitionParameterOfFewerKeysThanTheFirstIsValidInEachKey) {
+    // Two keys on the first parameter, none on the second.
+    const SavedXml saved =
+        SaveTwice(beach + OldTransitionXml("fade", 3 * s, 4 * s, KeyTableXml(2, 2)), beach);
+
+    const std::string params = "TITLE/TIMELINE/TRACK/CLIP/TRANSITION/PARAM";
+    ASSERT_EQ(saved.Count(params), 2U);
+    EXPECT_EQ(saved.Values(params + "[1]/LINEAR/@VALID"), (std::vector<std::string>{"1", "1"}));
+}
+
 TEST_F(SavesToItself, MainAudioWithoutEffectsHasTheDefaultEnvelope) {
     const SavedXml saved = SaveTwice(beach, beach);
 
