@@ -90,7 +90,14 @@ void PushLegacySceneVideo(StoryboardBuild& build, const LegacySceneRecord& scene
         SetSceneFile(build.context, scene, record);
     }
 
-    VideoUserData& userData = InitVideoUserData(record, EngineUserDataType::Video);
+    // A scene without a file is drawn as the colour clip that a load of the saved project makes of it, which
+    // keeps the name of its colour where this one keeps its file name.
+    const bool isColor = IsColorRecord(info);
+    VideoUserData& userData =
+        isColor ? BeginVideoRecord(record) : InitVideoUserData(record, EngineUserDataType::Video);
+    if (isColor) {
+        userData.dwType = EngineUserDataType::Color;
+    }
     WriteField(userData.szAlias, FileNameOf(ViewOf(info.video.pwszFileName)));
     RememberOriginalFile(info);
 
