@@ -49,8 +49,7 @@ TEST_F(SavesToItself, AVariantOfATransitionIsSavedAsItsFamilysWithTheVariant) {
 
 TEST_F(SavesToItself, ATransitionParameterOfFewerKeysThanTheFirstIsValidInEachKey) {
     // Two keys on the first parameter, none on the second.
-    const SavedXml saved =
-        SaveTwice(beach + OldTransitionXml("fade", 3 * s, 4 * s, KeyTableXml(2, 2)), beach);
+    const SavedXml saved = SaveTwice(beach + OldTransitionXml("fade", 3 * s, 4 * s, KeyTableXml(2, 2)), beach);
 
     const std::string params = "TITLE/TIMELINE/TRACK/CLIP/TRANSITION/PARAM";
     ASSERT_EQ(saved.Count(params), 2U);
