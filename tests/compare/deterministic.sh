@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the harness's corpus twice through one library, in two folders, and fails when any record differs, any
 # scenario crashed, hung or could not run, or a project that the library saved saves differently the second time
-# (second_saves.sh, with the projects that second_saves_known.txt lists as still differing).
+# (second_saves.sh).
 #
 #     deterministic.sh CORPUS-WRITER RUNNER LIBRARY FOLDER
 set -euo pipefail
@@ -22,7 +22,7 @@ if grep -rl '^## The scenario \(stopped\|failed\)' "$folder/first/records"; then
     exit 1
 fi
 diff -r "$folder/first/records" "$folder/second/records"
-if ! second_saves=$("$here/second_saves.sh" "$folder/first/work" "$here/second_saves_known.txt" 2>&1); then
+if ! second_saves=$("$here/second_saves.sh" "$folder/first/work" 2>&1); then
     echo "$second_saves" >&2
     exit 1
 fi

@@ -3,12 +3,11 @@
 # as the library saved it, and that saved project loaded and saved again. Prints a diff of each pair that differs,
 # an element a line, and then how many differ.
 #
-#     second_saves.sh WORK [KNOWN]
+#     second_saves.sh WORK
 #
-# Exits 0 when the projects that differ are exactly those that KNOWN lists, one a line (none without it), and 1
-# otherwise, so that the list can only shrink.
+# Exits 0 when every project saves to itself, and 1 otherwise.
 set -euo pipefail
-work=$1 known=${2:-/dev/null}
+work=$1
 export LC_ALL=C
 
 elements() { sed 's/></>\n</g' "$1"; }
@@ -26,11 +25,4 @@ for folder in "$work"/*/save-again/out; do
     fi
 done
 printf '%d of %d projects save differently the second time\n' "${#differing[@]}" "$saved"
-
-expected=$(grep -v '^#' "$known" | sort || true)
-found=$(printf '%s\n' "${differing[@]+"${differing[@]}"}" | sed '/^$/d' | sort)
-if [[ $found != "$expected" ]]; then
-    echo "expected to differ: ${expected//$'\n'/ }" >&2
-    echo "differ:             ${found//$'\n'/ }" >&2
-    exit 1
-fi
+((${#differing[@]} == 0))
