@@ -10,9 +10,8 @@ namespace {
 
 /// A packed project stores its paths relative to the base folder; a path that names no file stays so.
 Text StoredPath(const MediaContext& context, TextView path) {
-    return context.IsPacked() && !context.NamesNoFile(path)
-               ? ConcatPath(context.folders.base, path)
-               : Text(path);
+    return context.IsPacked() && !context.NamesNoFile(path) ? ConcatPath(context.folders.base, path)
+                                                            : Text(path);
 }
 
 ORVI_MEDIA_SOURCE NewSource(const CORVIMediaFileObject& object, MediaKind kind, TextView path) {

@@ -117,9 +117,8 @@ MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipP
     }
     if (!source->m_bProbed && !AskForMusic(build, *source)) {
         // A file that the host skips leaves the clip without one; a question it declines, without the clip.
-        return build.Media().NamesNoFile(source->m_szPath)
-                   ? BuildWithoutFile(build, clip, record, userData)
-                   : MediumOutcome::SkipClip;
+        return build.Media().NamesNoFile(source->m_szPath) ? BuildWithoutFile(build, clip, record, userData)
+                                                           : MediumOutcome::SkipClip;
     }
     SetAudioSourceRange(clip, *source, record);
     WriteField(userData.szAlias, clip.m_szName);

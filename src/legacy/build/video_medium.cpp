@@ -12,8 +12,7 @@ namespace {
 /// Asks for a medium that is not there, unless the host has skipped it or all missing ones, or it names no
 /// file.
 void SettleMissingMedium(OldBuild& build, ORVI_MEDIA_SOURCE& source) {
-    const bool isSkipped =
-        build.Media().relinker.SkipsMissing() || build.Media().NamesNoFile(source.m_szPath);
+    const bool isSkipped = build.Media().relinker.SkipsMissing() || build.Media().NamesNoFile(source.m_szPath);
     if (isSkipped || (!source.m_bProbed && !AskForMedium(build, source))) {
         GiveUpMedium(source);
     }

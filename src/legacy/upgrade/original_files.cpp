@@ -61,8 +61,7 @@ ImageCorrections ReadCorrections(Params& params, const CorrectionParams& names) 
 
 /// A package gets no copies: they are made where it is unpacked.
 bool TakesPreparedCopy(const MediaContext& context, const ORVI_MEDIA_SOURCE& source) {
-    return !context.IsPacked() && source.Is(MediaKind_Image) &&
-           !context.NamesNoFile(source.m_szPath);
+    return !context.IsPacked() && source.Is(MediaKind_Image) && !context.NamesNoFile(source.m_szPath);
 }
 
 /// The file that a picture in picture plays from now on.

@@ -76,7 +76,8 @@ TEST_F(UserDataFill, SomeKeysCountOnlyAfterAnOriginalFileThatExists) {
 
 TEST_F(UserDataFill, ASlidesAutoFocusIsOffWithoutAnOriginalFileAlsoWhereItsKeysLeaveItOut) {
     // A slide of no keys, one of an original file that exists, and the script.
-    const std::string original = ParamXml("ORVI_VIDEO_USERDATA_ORI_FILENAME", host.sandbox.Native("photo.jpg").string());
+    const std::string original =
+        ParamXml("ORVI_VIDEO_USERDATA_ORI_FILENAME", host.sandbox.Native("photo.jpg").string());
     LoadClip("TEMPLATE", 0, ExtraDataXml("") + ExtraDataXml(original) + ExtraDataXml(""),
              R"( USERDATATYPE="26")");
 
