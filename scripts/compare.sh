@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the projects of the harness's corpus through the library of BASE, a git revision, and through that of the
-# working tree, and prints every record that differs.
+# working tree, and prints every record that differs; then every project whose second save, by the working
+# tree's library from its own first save, differs from the first.
 #
 #     scripts/compare.sh BASE
 #
@@ -51,6 +52,10 @@ while IFS= read -r record; do
     fi
 done < <(cd "$work" && { find base/records new/records -name '*.txt' | sed 's|^[a-z]*/records/||'; } | sort -u)
 
+echo
+second_saves=$(tests/compare/second_saves.sh "$work/new/work" || true)
+echo "$second_saves"
+
 projects=$(wc -l <"$work/corpus/projects.txt")
-printf '\n%d projects, %d records, %d differ from %s (%d s)\n' "$projects" "$records" "$differing" "$1" \
-    $(($(date +%s) - started))
+printf '\n%d projects, %d records, %d differ from %s; %s (%d s)\n' "$projects" "$records" "$differing" "$1" \
+    "${second_saves##*$'\n'}" $(($(date +%s) - started))

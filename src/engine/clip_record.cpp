@@ -5,6 +5,8 @@
 
 #include "base/bytes.h"
 #include "base/number_text.h"
+#include "engine/engine_clip_info.h"
+#include "orvi/engine/user_data.h"
 
 namespace orvi {
 namespace {
@@ -84,6 +86,14 @@ bool IsColorRecord(const ENGINE_CLIP_INFO& info) {
     const char16_t* file = MediaFileOf(info);
     return info.dwClipType == TYPE_MASTER_VIDEO &&
            (file == nullptr || file == kBlackColorName || IsColorName(file));
+}
+
+TextView ColorNameOf(const ENGINE_CLIP_INFO& info) {
+    if (const char16_t* file = MediaFileOf(info)) {
+        return file;
+    }
+    const auto* userData = UserDataOf<VideoUserData>(info);
+    return userData != nullptr ? ReadField(userData->szOriginalFileName) : TextView();
 }
 
 ENGINE_TRANSITION_INFO* PreTransitionOf(ENGINE_CLIP_INFO& info) {

@@ -59,6 +59,10 @@ inline constexpr TextView kBlackColorName = u"0,0,0";
 /// True for a video record without a file, or whose file name is that or has exactly the form "RGB(255,128,0)".
 bool IsColorRecord(const ENGINE_CLIP_INFO& info);
 
+/// The name of the colour that a colour record shows: its file name, or, for one without a file, what its user
+/// data keeps where a file's clip keeps its original file, as a clip of the library's colour does.
+TextView ColorNameOf(const ENGINE_CLIP_INFO& info);
+
 /// Null for a kind without transitions. A clip has the transition only when its `FxID` is set.
 ENGINE_TRANSITION_INFO* PreTransitionOf(ENGINE_CLIP_INFO& info);
 ENGINE_TRANSITION_INFO* PostTransitionOf(ENGINE_CLIP_INFO& info);

@@ -40,6 +40,7 @@ void SetColorClip(CEngineClipInfo& record, const CORVIColorObject* color, TextVi
     if (auto* userData = UserDataOf<VideoUserData>(info)) {
         userData->dwType = EngineUserDataType::Color;
         WriteField(userData->szAlias, color != nullptr ? name : kBlackColorName);
+        WriteField(userData->szOriginalFileName, color != nullptr ? TextView(color->m_szName) : TextView());
     }
 }
 

@@ -17,7 +17,8 @@ VideoUserData& BeginVideoRecord(CEngineClipInfo& record);
 
 bool IsAspectUnknown(const VideoClipPart& video);
 
-/// Makes a video record a clip of the library's colour called `name`, or a black one when `color` is null.
+/// Makes a video record a clip of the library's colour called `name`, or a black one when `color` is null. The
+/// colour's own name goes where a clip keeps the name of its original file, so that a save names the colour.
 void SetColorClip(CEngineClipInfo& record, const CORVIColorObject* color, TextView name);
 
 /// Sets the file of a video record, and the program that the path's suffix names or else the stream.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Runs the harness's corpus twice through one library, in two folders, and fails when any record differs or any
-# scenario crashed, hung or could not run.
+# Runs the harness's corpus twice through one library, in two folders, and fails when any record differs, any
+# scenario crashed, hung or could not run, or a project that the library saved saves differently the second time
+# (second_saves.sh).
 #
 #     deterministic.sh CORPUS-WRITER RUNNER LIBRARY FOLDER
 set -euo pipefail
 writer=$1 runner=$2 library=$3 folder=$4
+here=$(dirname "$0")
 
 rm -rf "$folder"
 "$writer" "$folder/corpus"
@@ -20,5 +22,10 @@ if grep -rl '^## The scenario \(stopped\|failed\)' "$folder/first/records"; then
     exit 1
 fi
 diff -r "$folder/first/records" "$folder/second/records"
+if ! second_saves=$("$here/second_saves.sh" "$folder/first/work" 2>&1); then
+    echo "$second_saves" >&2
+    exit 1
+fi
+echo "${second_saves##*$'\n'}"
 echo "$records records, the same in both runs"
 rm -rf "$folder"

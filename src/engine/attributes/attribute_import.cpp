@@ -96,7 +96,7 @@ void AttributesFromEngine(ORVI_CLIP_EX& clip, IKelvoClipAttributes& object) {
     if (Failed(object.GetCount(&count)) || count == 0) {
         return;
     }
-    ORVI_ATTRIBUTES_EX& group = clip.m_attributeGroups.emplace_back();
+    ORVI_ATTRIBUTES_EX group;
     for (std::uint32_t index = 0; index < count; ++index) {
         GUID key{};
         if (Failed(object.GetItemByIndex(index, &key, nullptr))) {
@@ -105,6 +105,11 @@ void AttributesFromEngine(ORVI_CLIP_EX& clip, IKelvoClipAttributes& object) {
         if (std::optional<ORVI_ATTRIBUTE_PARAM_EX> item = GetItem(object, key)) {
             group.m_attributes.push_back(std::move(*item));
         }
+    }
+    // Items that a project does not store, such as the marks of a missing medium, leave no group: an empty one
+    // hands the engine nothing, so a load of the saved project would not save it again.
+    if (!group.m_attributes.empty()) {
+        clip.m_attributeGroups.push_back(std::move(group));
     }
 }
 

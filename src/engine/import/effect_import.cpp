@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/clip_record.h"
+#include "engine/effects/transition_ids.h"
 #include "platform/code_page.h"
 #include "timeline/value_text.h"
 #include "timeline/value_type.h"
@@ -43,7 +44,7 @@ Text IdentifierOf(const char* fxId) {
 }
 
 ORVI_TRANSITION_EX TransitionFromEngine(const ENGINE_TRANSITION_INFO& info, std::int32_t id, TextView name) {
-    return {
+    ORVI_TRANSITION_EX transition{
         .m_nId = id,
         .m_szGuid = FieldText(IdentifierOf(info.FxID)),
         .m_cnsStart = info.cnsTLBegin,
@@ -52,6 +53,10 @@ ORVI_TRANSITION_EX TransitionFromEngine(const ENGINE_TRANSITION_INFO& info, std:
         .m_bAddStill = static_cast<std::int32_t>(info.bAddStill),
         .m_params = ParamsFromEngine(info, TypeFrom::FirstKey),
     };
+    // An old project's build hands the engine a variant by its own name, which a load of the saved project
+    // turns into its family's; saving the family's at once lets the saved project save to itself.
+    ConvertTransitionId(transition);
+    return transition;
 }
 
 }  // namespace

@@ -53,11 +53,12 @@ CORVIVideoObject NewVideoObject(MediaLibrary& library, TextView path, std::int32
     return video;
 }
 
-/// A clip that plays a prepared copy is stored with the file that the copy was made from.
+/// A clip that plays a prepared copy is stored with the file that the copy was made from. A colour clip keeps
+/// the name of its colour there instead.
 TextView StoredFileOf(const ENGINE_CLIP_INFO& info) {
     const TextView played = ViewOf(info.video.pwszFileName);
     const auto* userData = UserDataOf<VideoUserData>(info);
-    if (userData == nullptr || userData->cnsUserContentPos != kUnset) {
+    if (userData == nullptr || userData->cnsUserContentPos != kUnset || IsColorRecord(info)) {
         return played;
     }
     const TextView original = ReadField(userData->szOriginalFileName);
@@ -102,7 +103,7 @@ std::int32_t AddPicture(MediaContext& context, const ENGINE_CLIP_INFO& info, Tex
             CORVIColorObject color;
             color.m_nId = library.NextMediaObjectId();
             color.m_dwColor = video.dwColor;
-            color.m_szName = ViewOf(video.pwszFileName);
+            color.m_szName = ColorNameOf(info);
             return IdOf(library.m_colors.Add(std::move(color)));
         }
         default:

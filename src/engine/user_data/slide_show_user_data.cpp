@@ -80,6 +80,7 @@ void FillSlideShow(MediaContext& media, std::span<const ORVI_CLIP_EXTRA_DATA_EX>
         Entry& entry = entries[i];
         kEntryKeys.ReadAll(entry, extraData[i], record.Arena());
         kSlideUserDataKeys.ReadAll(entry.video, extraData[i], record.Arena());
+        SettleAutoSetFocus(entry.video);
         ReadZephiEffectParams(entry.video, extraData[i].m_zephiEffectParams);
         PrepareImageSource(media, ReadField(entry.szFilePath), entry.video);
     }

@@ -132,6 +132,12 @@ constexpr Key<Data> kOldSlideRows[] = {
 
 }  // namespace
 
+void SettleAutoSetFocus(VideoUserData& data) {
+    if (!HasOriginalFile(data)) {
+        data.bAutoSetFocus = 0;
+    }
+}
+
 constinit const KeyTable<Data> kVideoUserDataKeys(kLookRows, kTimeCodeRows, kToolRows, kTransitionRows<Data>,
                                                   kOptionalRows, kMotionRows);
 

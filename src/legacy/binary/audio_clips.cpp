@@ -91,7 +91,7 @@ void PushLegacySceneAudio(StoryboardBuild& build, const LegacySceneRecord& scene
 
     const ClipPlace place = build.mainAudio;
     const bool audible = kSlowest < scene.m_fSpeedRatio && scene.m_fSpeedRatio < kFastest;
-    if (build.Append(record, build.mainAudio) && !audible) {
+    if (build.AppendSound(record, build.mainAudio) && !audible) {
         context.engine.SetClipMute(place.track, place.position, 1);
     }
 }
@@ -111,7 +111,7 @@ void PushLegacySceneAudioEntry(StoryboardBuild& build, const LegacySceneRecord& 
         SetFile(record, medium.path, entry);
         TrimLegacyAudioToMedia(info.audio, *medium.relinkedDuration);
     } else if (!medium.path.empty()) {
-        AnnounceMedium(media, medium.path);
+        build.AnnounceMedium(medium.path);
         SetFile(record, medium.path, entry);
         if (!FitAddedSound(media.modules, info, scene, sceneBegin)) {
             return;
@@ -121,7 +121,7 @@ void PushLegacySceneAudioEntry(StoryboardBuild& build, const LegacySceneRecord& 
     InitAudioUserData(record, EngineUserDataType::Audio);
     SetFadeAndGain(info.audio, entry);
     LimitLegacyAudioRatio(info);
-    build.Append(record, build.sceneAudio);
+    build.AppendSound(record, build.sceneAudio);
 }
 
 void PushLegacyAudioClip(StoryboardBuild& build, const LegacyAudioRecord& audio) {
@@ -138,7 +138,7 @@ void PushLegacyAudioClip(StoryboardBuild& build, const LegacyAudioRecord& audio)
     if (medium.relinkedDuration) {
         TrimLegacyAudioToMedia(info.audio, *medium.relinkedDuration);
     } else if (!medium.givenUp) {
-        AnnounceMedium(build.context.media, medium.path);
+        build.AnnounceMedium(medium.path);
     }
     if (build.context.media.NamesNoFile(audio.m_szPath)) {
         // Nobody is asked about it, so the sound tells the host what was stored.
@@ -148,7 +148,7 @@ void PushLegacyAudioClip(StoryboardBuild& build, const LegacyAudioRecord& audio)
     WriteField(InitAudioUserData(record, EngineUserDataType::Audio).szAlias, FileNameOf(medium.path));
     SetFadeAndGain(info.audio, audio);
     LimitLegacyAudioRatio(info);
-    build.Append(record, build.standaloneAudio);
+    build.AppendSound(record, build.standaloneAudio);
 }
 
 }  // namespace orvi

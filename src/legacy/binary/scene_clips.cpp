@@ -51,15 +51,15 @@ void TrimLegacyVideoToMedia(VideoClipPart& video, const LegacySceneRecord& scene
     }
 }
 
-void SetSceneFile(BuildContext& build, const LegacySceneRecord& scene, CEngineClipInfo& record) {
-    MediaContext& context = build.media;
+void SetSceneFile(StoryboardBuild& build, const LegacySceneRecord& scene, CEngineClipInfo& record) {
+    const MediaContext& context = build.context.media;
     VideoClipPart& video = record.Info().video;
     const LegacyMedium medium = CheckLegacyMediaPath(context, scene.m_szPath);
     if (medium.path.empty()) {
         video.pwszFileName = record.Arena().CopyText(kBlackColorName);
         // Nobody is asked about a medium that names no file, so the black scene tells the host what was stored.
         if (context.NamesNoFile(scene.m_szPath)) {
-            MarkMissingVideo(build, record, scene.m_szPath.str(),
+            MarkMissingVideo(build.context, record, scene.m_szPath.str(),
                              static_cast<std::int32_t>(EngineUserDataType::Video));
         }
         return;
@@ -72,7 +72,7 @@ void SetSceneFile(BuildContext& build, const LegacySceneRecord& scene, CEngineCl
     video.cnsSceneEnd = scene.m_cnsSceneEnd;
     if (medium.relinkedDuration) {
         TrimLegacyVideoToMedia(video, scene, *medium.relinkedDuration);
-    } else if (AnnounceMedium(context, medium.path).dwKind != MediaKind_Video) {
+    } else if (build.AnnounceMedium(medium.path).dwKind != MediaKind_Video) {
         video.StretchMode = EngineStretchMode::PreserveAspectRatio;
     }
 }
@@ -87,10 +87,17 @@ void PushLegacySceneVideo(StoryboardBuild& build, const LegacySceneRecord& scene
         info.video.dwColor = scene.m_dwColor;
         info.video.pwszFileName = record.Arena().CopyText(ColorFileName(scene.m_dwColor));
     } else if (!scene.m_szPath.empty()) {
-        SetSceneFile(build.context, scene, record);
+        SetSceneFile(build, scene, record);
     }
 
-    VideoUserData& userData = InitVideoUserData(record, EngineUserDataType::Video);
+    // A scene without a file is drawn as the colour clip that a load of the saved project makes of it, which
+    // keeps the name of its colour where this one keeps its file name.
+    const bool isColor = IsColorRecord(info);
+    VideoUserData& userData =
+        isColor ? BeginVideoRecord(record) : InitVideoUserData(record, EngineUserDataType::Video);
+    if (isColor) {
+        userData.dwType = EngineUserDataType::Color;
+    }
     WriteField(userData.szAlias, FileNameOf(ViewOf(info.video.pwszFileName)));
     RememberOriginalFile(info);
 

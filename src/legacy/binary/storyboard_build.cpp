@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "base/saturating.h"
+#include "engine/clip_record.h"
+#include "engine/volume_envelope.h"
 #include "legacy/track_slots.h"
+#include "media/media_entry.h"
 #include "media/media_probe.h"
 #include "platform/file_system.h"
+#include "platform/path.h"
 #include "project/media_path.h"
 
 namespace orvi {
@@ -17,6 +21,9 @@ StoryboardBuild::StoryboardBuild(BuildContext& buildContext) : context(buildCont
     effect.track = slots.effect;
     sceneAudio.track = slots.audio[0];
     standaloneAudio.track = slots.audio[1];
+    for (const ORVI_MEDIA_SOURCE& source : context.media.sources) {
+        m_listedMedia.insert(source.m_szPath.str());
+    }
 }
 
 bool StoryboardBuild::Append(CEngineClipInfo& record, ClipPlace& place) const {
@@ -25,6 +32,29 @@ bool StoryboardBuild::Append(CEngineClipInfo& record, ClipPlace& place) const {
     }
     ++place.position;
     return true;
+}
+
+bool StoryboardBuild::AppendSound(CEngineClipInfo& record, ClipPlace& place) const {
+    const ClipPlace inserted = place;
+    if (!Append(record, place)) {
+        return false;
+    }
+    VolumeEnvelope(context, inserted, LengthOf(record.Info())).SetDefaultVolumeKeys();
+    return true;
+}
+
+MediaTypes StoryboardBuild::AnnounceMedium(TextView path) {
+    MediaContext& media = context.media;
+    ORVI_MEDIA_SOURCE source;
+    const bool probed = ProbeMediaFile(media, path, source);
+    media.host.ConfirmFile(path, source.m_types);
+    if (probed && m_listedMedia.emplace(path).second) {
+        source.m_szDisplayName = FileNameOf(path);
+        source.m_bAsk = source.m_bExists = source.m_bProbed = true;
+        // The clip is in the engine by now, so the answer changes nothing.
+        ReportMediaSource(media.host, source);
+    }
+    return source.m_types;
 }
 
 Time StoryboardBuild::StartAfterLastClip(const ClipPlace& place, Time time) const {
@@ -51,13 +81,6 @@ LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path) {
     }
     const bool skipped = context.relinker.SkipsMissing() || (asked != nullptr && asked->m_szPath.empty());
     return {skipped ? TextView() : path, std::nullopt, skipped};
-}
-
-MediaTypes AnnounceMedium(MediaContext& context, TextView path) {
-    ORVI_MEDIA_SOURCE source;
-    ProbeMediaFile(context, path, source);
-    context.host.ConfirmFile(path, source.m_types);
-    return source.m_types;
 }
 
 Time AtSceneSpeed(const LegacySceneRecord& scene, Time length) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 
 #include "engine/build_context.h"
 #include "engine/clip_insertion.h"
@@ -16,6 +17,13 @@ struct StoryboardBuild {
 
     /// Inserts a clip and moves `place` past it; false when the engine refuses the clip.
     bool Append(CEngineClipInfo& record, ClipPlace& place) const;
+    /// The same for a sound, which gets the default volume envelope, as a load of the saved project gives it.
+    bool AppendSound(CEngineClipInfo& record, ClipPlace& place) const;
+
+    /// Probes a file and tells the host that a clip uses it. A file that is there and that the library does not
+    /// list is reported as a medium of the library, once, as a load of the saved project reports it, so that
+    /// the host keeps it for the save.
+    MediaTypes AnnounceMedium(TextView path);
 
     /// `time`, or the end of the clip before `place` when that is later.
     Time StartAfterLastClip(const ClipPlace& place, Time time) const;
@@ -27,6 +35,9 @@ struct StoryboardBuild {
     ClipPlace effect;
     ClipPlace sceneAudio;
     ClipPlace standaloneAudio;
+
+private:
+    std::unordered_set<Text> m_listedMedia;
 };
 
 /// The file that a clip plays.
@@ -39,9 +50,6 @@ struct LegacyMedium {
 /// A file that is missing, and that the host has neither replaced nor given up, keeps its path. An empty path
 /// is given up only when the host skips every missing file.
 LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path);
-
-/// Probes a file and tells the host that a clip uses it.
-MediaTypes AnnounceMedium(MediaContext& context, TextView path);
 
 /// How long a stretch of the scene's media plays. Stored times rest on the single precision.
 Time AtSceneSpeed(const LegacySceneRecord& scene, Time length);

@@ -32,9 +32,21 @@ FxKeys MakeRamp(TimeRange range, ClipArena& arena) {
     return ramp;
 }
 
+/// A current project hands its transitions to the engine through a parameter set, which makes every value
+/// valid, also those that a parameter of fewer key frames leaves out. So are they here, or a load of the saved
+/// project would not give back what the engine held.
+void MakeEveryValueValid(const FxKeys& keys) {
+    for (const ENGINE_FX_KEY& key : keys.keys) {
+        for (_FX_PARAM& value : keys.ValuesOf(key)) {
+            value.ParamValid = 1;
+        }
+    }
+}
+
 void FillTransitionParams(ENGINE_TRANSITION_INFO& info, const ORVI_TRANSITION& transition, ClipArena& arena) {
     const auto building = arena.Building("TRANSITION");
     const FxKeys keys = BuildFxKeys(transition.m_params, ValueRules::Old, arena);
+    MakeEveryValueValid(keys);
     SetFxKeys(info, keys.keys.empty() ? MakeRamp({info.cnsTLBegin, info.cnsTLEnd}, arena) : keys);
 }
 

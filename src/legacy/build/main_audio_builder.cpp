@@ -78,14 +78,14 @@ void ReadCrossFadesAndGain(const MainClip& main, const ORVI_EFFECT& effect, Audi
     }
 }
 
+/// A clip without effects gets the default envelope too, which a load of the saved project would give it.
 void SetMuteAndVolume(const InsertedSound& inserted, const ORVI_CLIP& clip) {
     inserted.SetMute(clip.m_bMute);
-    if (clip.m_effects.empty()) {
-        return;
-    }
-    inserted.RemoveVolumeKeys();
-    for (const ORVI_EFFECT& effect : clip.m_effects) {
-        inserted.AddVolumeKeys(effect);
+    if (!clip.m_effects.empty()) {
+        inserted.RemoveVolumeKeys();
+        for (const ORVI_EFFECT& effect : clip.m_effects) {
+            inserted.AddVolumeKeys(effect);
+        }
     }
     inserted.SetDefaultVolumeKeys();
 }

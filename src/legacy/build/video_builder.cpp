@@ -16,7 +16,8 @@ namespace orvi {
 namespace {
 
 void DescribeMedium(VideoRecord& video, VideoMedium medium) {
-    if (medium == VideoMedium::Color || medium == VideoMedium::Unusable) {
+    // A colour clip in the place of a missing medium is drawn as one, as a load of the saved project draws it.
+    if (medium == VideoMedium::Color || medium == VideoMedium::Unusable || medium == VideoMedium::Missing) {
         video.userData.dwType = EngineUserDataType::Color;
         return;
     }

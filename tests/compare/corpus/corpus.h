@@ -28,13 +28,14 @@ struct CorpusProject {
 
 /// What a project of each form goes through.
 inline const std::vector<std::string_view> kXmlScenarios = {
-    "present",      "missing-skip", "missing-skip-all", "missing-yes", "relinked",
-    "convert-skip", "pack",         "relocate",         "fix-up",      "convert-to-folder"};
-inline const std::vector<std::string_view> kBinaryScenarios = {"present", "missing-skip", "missing-skip-all",
-                                                               "missing-yes", "relinked"};
-inline const std::vector<std::string_view> kHostileScenarios = {"present"};
-inline const std::vector<std::string_view> kOldHostileScenarios = {"present", "convert-to-folder"};
-inline const std::vector<std::string_view> kPackedScenarios = {"present"};
+    "present",      "save-again", "missing-skip", "missing-skip-all", "missing-yes",      "relinked",
+    "convert-skip", "pack",       "relocate",     "fix-up",           "convert-to-folder"};
+inline const std::vector<std::string_view> kBinaryScenarios = {
+    "present", "save-again", "missing-skip", "missing-skip-all", "missing-yes", "relinked"};
+inline const std::vector<std::string_view> kHostileScenarios = {"present", "save-again"};
+inline const std::vector<std::string_view> kOldHostileScenarios = {"present", "save-again",
+                                                                   "convert-to-folder"};
+inline const std::vector<std::string_view> kPackedScenarios = {"present", "save-again"};
 
 /// A file of the corpus's media as the projects store it: "D:\media\film.mp4" for "film.mp4".
 Text StoredMedium(std::string_view relative);

@@ -55,7 +55,7 @@ std::string MainVideo() {
     const std::string a = Clip(kFilm, 0, 4) + Clip(kPhoto, 6, 10) + Clip(kRefused, 12, 14, lostOriginal);
     const std::string b =
         Clip(kBeach, 3, 7) + Clip(kFilm, 9, 13, {}, R"(MEDIASTART="20000000" MEDIASTOP="60000000")") +
-        Transition("wipe", 3, 4) + Transition("iris", 6, 7) +
+        Transition(R"(HOV_PlugIn.dll\DSP_TR_WipeLeft)", 3, 4) + Transition("iris", 6, 7) +
         Transition("fade", 9, 10, ParamXml("Progress", "0", "DOUBLE")) + Transition("fade", 12, 13);
     return OldTrackXml("MVIDEO_A", 0, a) + OldTrackXml("MVIDEO_B", 0, b);
 }

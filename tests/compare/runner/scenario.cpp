@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 /// The two media that convert-skip takes away.
 constexpr const char* kSkippedMedia[] = {"media/beach.mp4", "media/voice.wav"};
+/// Where save-again writes its second save, beside the first in saved.xml.
+constexpr std::string_view kSavedAgain = "saved-again.xml";
 /// The pack sub-folder that a medium of the current projects names.
 constexpr const char* kPackSubFolder = "films";
 
@@ -43,10 +45,22 @@ struct Context {
     fs::path Saved(std::string_view name = "saved.xml") const { return work / "out" / name; }
 };
 
-void LoadAndSave(const Context& context, Answers answers) {
+void LoadAndSave(const Context& context, Answers answers, std::string_view saved = "saved.xml") {
     RecordingHost host(context.library, context.record, context.HostPlaces(), answers);
     host.LoadFile(context.project);
-    host.Save(context.Saved());
+    host.Save(context.Saved(saved));
+}
+
+/// A project that the library saved, loaded and saved again, must come out as the same bytes.
+void SaveTwice(const Context& context) {
+    LoadAndSave(context, Answers::Friendly);
+    if (!fs::exists(context.Saved())) {
+        return;
+    }
+    context.record << "\n## The saved project goes through again\n";
+    Context again = context;
+    again.project = context.Saved();
+    LoadAndSave(again, Answers::Friendly, kSavedAgain);
 }
 
 void LoadTextAndSave(const Context& context, const std::string& text) {
@@ -137,6 +151,7 @@ struct Scenario {
 
 const Scenario kScenarios[] = {
     {"present", {}, [](const Context& c) { LoadAndSave(c, Answers::Friendly); }},
+    {"save-again", {}, SaveTwice},
     {"missing-skip", RemoveMedia, [](const Context& c) { LoadAndSave(c, Answers::Skip); }},
     {"missing-skip-all", RemoveMedia, [](const Context& c) { LoadAndSave(c, Answers::SkipAll); }},
     {"missing-yes", RemoveMedia, [](const Context& c) { LoadAndSave(c, Answers::Yes); }},

@@ -7,6 +7,8 @@
 //     package/   the package of a pack;  elsewhere/  the media of a moved project, by file name
 //
 // present               load and save with every medium there
+// save-again            as present, then the project that it saved is loaded and saved again into
+//                       out/saved-again.xml, which must hold the same bytes as out/saved.xml
 // missing-skip          the media folder is gone, and the host skips each file that it is asked about
 // missing-skip-all      the same, and the host skips all at the first question
 // missing-yes           the same, and the host says yes to every question without an answer

@@ -157,10 +157,10 @@ TEST_F(ClipItems, UnknownNamesTypesAndLaterGroupsStayOut) {
     EXPECT_THAT(clip.items, IsEmpty());
     EXPECT_EQ(host.Save().Count(kGroup), 0U);
 
+    // An item that a project does not store leaves no empty group, which a load of the saved project would
+    // not give back.
     clip.SetItem(ClipAttr_MissingMediaPath, Text(u"x"));
-    const SavedXml saved = host.Save();
-    ASSERT_EQ(saved.Count(kGroup), 1U);
-    EXPECT_FALSE(saved.First(kGroup).FirstChild());
+    EXPECT_EQ(host.Save().Count(kGroup), 0U);
 }
 
 TEST_F(ClipItems, BlobIsNeverLargerThanItsCountOrItsAttributes) {

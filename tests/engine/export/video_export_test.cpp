@@ -94,6 +94,16 @@ TEST_F(VideoExport, ColorObjectGivesAColorClip) {
     EXPECT_THAT(ClipAt(0).items, IsEmpty());
 }
 
+TEST_F(VideoExport, TheNameOfAColourGoesWithItsClipsAndIsSavedAgain) {
+    project.library += R"(<COLORSLOT><COLOROBJECT ID="5" COLOR="3368601" NAME="Evening sky"/></COLORSLOT>)";
+    LoadClip(5, R"( NAME="Sky")");
+
+    EXPECT_EQ(ReadField(UserData().szOriginalFileName), u"Evening sky");
+    const SavedXml saved = host.Save();
+    EXPECT_THAT(saved.Values("LIBRARY/COLORSLOT/COLOROBJECT/@NAME"), ElementsAre("Evening sky"));
+    EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK/CLIP/@NAME"), "Sky");
+}
+
 TEST_F(VideoExport, MissingOrRefusedMediumLeavesAMarkedBlackClip) {
     const Text gone = host.sandbox.Path("gone.mp4");
     // Media that name no file are missing without a question, and their stand-ins carry what was stored. No

@@ -74,6 +74,20 @@ TEST_F(UserDataFill, SomeKeysCountOnlyAfterAnOriginalFileThatExists) {
     EXPECT_EQ(ReadField(UserData().szOriginalFileName), u"");
 }
 
+TEST_F(UserDataFill, ASlidesAutoFocusIsOffWithoutAnOriginalFileAlsoWhereItsKeysLeaveItOut) {
+    // A slide of no keys, one of an original file that exists, and the script.
+    const std::string original =
+        ParamXml("ORVI_VIDEO_USERDATA_ORI_FILENAME", host.sandbox.Native("photo.jpg").string());
+    LoadClip("TEMPLATE", 0, ExtraDataXml("") + ExtraDataXml(original) + ExtraDataXml(""),
+             R"( USERDATATYPE="26")");
+
+    constexpr std::size_t kAutoSetFocus = 528 + 2124;
+    ExpectAt(InfoAt(0), InBlock(16 + kAutoSetFocus, 0));
+    ExpectAt(InfoAt(0), InBlock(16 + 7264 + kAutoSetFocus, 1));
+    EXPECT_THAT(host.Save().Values(kSavedExtraData + "/PARAM[NAME=ORVI_VIDEO_USERDATA_AUTO_SET_FOCUS]/@VALUE"),
+                ElementsAre("0", "1"));
+}
+
 TEST_F(UserDataFill, MissingMaskIsLookedForBesideTheFile) {
     const Text mask = host.sandbox.Write("mask.png");
     LoadVideo({{"ORVI_VIDEO_MASK_NAME", "D:\\old\\mask.png"}, {"VIDEO_SUBTITL_PATH", "D:\\old\\mask.png"}});

@@ -179,5 +179,29 @@ TEST_F(Storyboard, ASavedImportLoadsWithTheSameClips) {
     EXPECT_THAT(ClipsOn(kStandaloneAudio), ElementsAre(Placed{"song.wav", 0, 1, 0, 1}));
 }
 
+TEST_F(Storyboard, ASavedImportSavesToItselfWithTheNamesOfItsColours) {
+    // The library lists the film only: the scene's added sound and the music are not in it.
+    const Text voice = Medium("voice.wav", 4 * kSecond);
+    const std::string addedSound = AudioChunk{.path = voice, .end = kSecond, .out = kSecond}.AsAddedSound();
+    ASSERT_EQ(
+        Load(LibraryChunk({film}) + ColorSceneChunk(0xFF8000, kSecond) +
+             SceneChunk(film, 0, 2 * kSecond, addedSound) + AudioChunk{song, 0, kSecond, 0, kSecond}.AsClip()),
+        S_OK);
+    host.HandBackMedia();
+    const std::string first = host.SaveText();
+    host.reports = {};
+    ASSERT_EQ(host.LoadText(first), S_OK);
+    host.HandBackMedia();
+    EXPECT_TRUE(host.SaveText() == first) << "the second save differs from the first";
+
+    const SavedXml saved(first);
+    EXPECT_THAT(saved.Values("LIBRARY/COLORSLOT/COLOROBJECT/@NAME"), ElementsAre("RGB(255,128,0)"));
+    EXPECT_THAT(saved.Values("LIBRARY/AUDIOSLOT/AUDIOOBJECT[MUTE=FALSE]/@NAME"),
+                ElementsAre("voice.wav", "song.wav"));
+    EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK/CLIP[NAME=RGB(255,128,0)]/@USERDATATYPE"), "17");
+    EXPECT_EQ(host.engine.ClipAt(kStandaloneAudio, 0).volumeKeys,
+              (std::vector<standin::VolumeKey>{{0, 1}, {kSecond, 1}}));
+}
+
 }  // namespace
 }  // namespace orvi::test
