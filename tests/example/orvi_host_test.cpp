@@ -20,7 +20,11 @@ namespace orvi::test {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
@@ -296,8 +300,10 @@ TEST_F(OrviHost, NotesTheEffectsThatABinaryProjectLeavesOut) {
     EXPECT_THAT(outcome.out,
                 AllOf(HasSubstr("Note: the effect 530 is unknown or has no room, and was left out\n"),
                       HasSubstr("Note: the effect HOV_PlugIn.dll\\DSP_VI_Emboss is unknown")));
+    // Besides the sounds' volume envelopes, only the effect that fits is kept.
     EXPECT_THAT(SavedXml(sandbox.Read("saved.xml")).Values("TITLE/TIMELINE/TRACK/CLIP/EFFECT/@GUID"),
-                ElementsAre("HOV_PlugIn.dll\\DSP_VI_Blur"));
+                AllOf(Contains("HOV_PlugIn.dll\\DSP_VI_Blur"),
+                      Each(AnyOf("HOV_PlugIn.dll\\DSP_VI_Blur", EndsWith("\\DSP_AU_VolumeAdj")))));
 }
 
 TEST_F(OrviHost, KeepsEveryKeyOfTablesThatFitTheBudgetOfTheLoad) {
