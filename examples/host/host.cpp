@@ -27,8 +27,9 @@ std::string Describe(const RejectedClip& clip) {
     const std::string number = std::to_string(clip.dwTrack);
     switch (clip.dwReason) {
         case RejectedClip_NotBuilt:
-            return "a clip that is not built (" + Place(clip.dwTimeline, "track ID " + number, clip.cnsStart) +
-                   ")";
+            // The track as the project stores it: by its ID in an old project, by its place in a newer one.
+            return "a clip that is not built (" +
+                   Place(clip.dwTimeline, "stored track " + number, clip.cnsStart) + ")";
         case RejectedClip_SourceRefused:
             return "a source that a collage refused (" +
                    Place(clip.dwTimeline, "source " + number, clip.cnsStart) + ")";

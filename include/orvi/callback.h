@@ -127,7 +127,10 @@ enum RejectedClipReason : std::uint32_t {
     /// The engine refused the clip. `dwTrack` is the engine track that it was to go on.
     RejectedClip_EngineRefused = 0,
     /// Nothing builds what the project stores there: a clip on an audio track that an old project gives no
-    /// role, or the title of a project older than version 300. `dwTrack` is the track's ID in the project.
+    /// role, or the title of a project older than version 300; `dwTrack` is the track's ID in the project. From
+    /// version 800 on, a clip of a track that is not read, since its TYPE is none of video, audio and effect or
+    /// one of its clips names a kind that the track does not take; `dwTrack` is the track's place among the
+    /// TRACK elements of its TIMELINE, from 0.
     RejectedClip_NotBuilt = 1,
     /// A video collage refused one of its sources. `dwTrack` is the index of the source in the collage.
     RejectedClip_SourceRefused = 2,

@@ -1,7 +1,10 @@
 #include "manager/build_project.h"
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
+#include "engine/clip_insertion.h"
 #include "engine/export/timeline_export.h"
 #include "engine/virtual_cut_sources.h"
 #include "legacy/old_project.h"
@@ -11,12 +14,24 @@
 namespace orvi {
 namespace {
 
+/// Tells the host of the clips that reading left out of the project's timeline `index`, which went into the
+/// current engine timeline. They are listed timeline by timeline; those of the timelines after it are returned.
+std::span<const LeftOutClip> ReportLeftOutClips(BuildContext& context, std::span<const LeftOutClip> clips,
+                                                std::size_t index) {
+    for (; !clips.empty() && clips.front().timeline == index; clips = clips.subspan(1)) {
+        ReportClipNotBuilt(context, clips.front().track, clips.front().start);
+    }
+    return clips;
+}
+
 void BuildTimelines(BuildContext& context, const std::vector<ORVI_TIMELINE_EX>& timelines) {
-    for (const ORVI_TIMELINE_EX& timeline : timelines) {
-        if (&timeline != &timelines.front()) {
+    std::span<const LeftOutClip> leftOut = context.media.state.leftOutClips;
+    for (std::size_t index = 0; index < timelines.size(); ++index) {
+        if (index != 0) {
             context.BeginNextTimeline();
         }
-        ExportToEngine(context, timeline);
+        ExportToEngine(context, timelines[index]);
+        leftOut = ReportLeftOutClips(context, leftOut, index);
     }
     context.engine.SelectTimeline(context.baseTimeline);
     ExtendVirtualCutSources(context);

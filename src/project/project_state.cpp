@@ -16,6 +16,7 @@ void ProjectState::Reset() noexcept {
     usedMedia = UsedMediaList();
     registeredLayout = true;
     registries.clear();
+    leftOutClips.clear();
     document.reset();
     budget = LoadBudget();
 }

@@ -7,6 +7,7 @@
 
 #include "base/geometry.h"
 #include "base/load_budget.h"
+#include "orvi/types.h"
 #include "project/host_data.h"
 #include "project/project.h"
 #include "project/track_registry.h"
@@ -70,6 +71,13 @@ struct LoadCounters {
     std::uint32_t GetLoadProgress() const;
 };
 
+/// A clip that the reader left out with its track, so that the build can tell the host where it stood.
+struct LeftOutClip {
+    std::uint32_t timeline = 0;  ///< among the TIMELINE elements, from 0
+    std::uint32_t track = 0;     ///< among the TRACK elements of its TIMELINE, from 0
+    Time start = 0;              ///< as stored
+};
+
 struct ProjectState {
     ProjectTraits traits;
 
@@ -81,6 +89,8 @@ struct ProjectState {
     bool registeredLayout = true;
     /// One for each TIMELINE read.
     std::vector<TrackRegistry> registries;
+    /// In the order of their elements.
+    std::vector<LeftOutClip> leftOutClips;
     /// The skeleton that a save completes: PROJECT, with whatever was read below it outside LIBRARY and TITLE.
     std::optional<XmlTree> document;
     /// Of the project being read and built, set by the size of its file.

@@ -5,6 +5,7 @@
 
 #include "base/load_budget.h"
 #include "base/name.h"
+#include "orvi/types.h"
 
 namespace orvi {
 
@@ -16,6 +17,9 @@ struct TimelineReadContext {
     std::function<void(std::int32_t idRef)> noteClip;
     /// Pays for the records that are read.
     LoadBudget& budget;
+    /// Told of each CLIP of a TRACK that is left out whole, so that the host can hear where it stood: the
+    /// track's place among the TRACK elements of its TIMELINE, from 0, and the clip's START as stored.
+    std::function<void(std::uint32_t track, Time start)> noteLeftOutClip = nullptr;
 };
 
 }  // namespace orvi

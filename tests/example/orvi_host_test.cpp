@@ -439,14 +439,14 @@ TEST_F(OrviHost, NamesTheClipsOfOldProjectsThatAreNotBuiltAndSavesNothing) {
         // An audio track whose ID has no role in the fixed layout,
         {"0500",
          OldGroupsXml({}, voice + OldTrackXml("AUDIO", 7, OldClipXml(0, 5 * kSecond, 6 * kSecond)) + music),
-         "(timeline 0, track ID 7, 00:00:05)"},
+         "(timeline 0, stored track 7, 00:00:05)"},
         // a third audio track,
         {"0400",
          OldGroupsXml({}, voice + music + OldTrackXml("AUDIO", 9, OldClipXml(0, 3 * kSecond, 4 * kSecond))),
-         "(timeline 0, track ID 9, 00:00:03)"},
+         "(timeline 0, stored track 9, 00:00:03)"},
         // and the title of a project older than version 300.
         {"0200", OldGroupsXml(OldTrackXml("PIP", 3) + title, voice + music),
-         "(timeline 0, track ID 4, 00:00:05)"},
+         "(timeline 0, stored track 4, 00:00:05)"},
     };
     for (const auto& [version, tracks, lost] : cases) {
         SCOPED_TRACE(version);
@@ -459,6 +459,42 @@ TEST_F(OrviHost, NamesTheClipsOfOldProjectsThatAreNotBuiltAndSavesNothing) {
             HasSubstr("nothing saved, since clips would be lost: a clip that is not built " + lost + "\n"));
         EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
         EXPECT_THAT(Run("show old.xml").out,
+                    HasSubstr("  lost          a clip that is not built " + lost + "\n"));
+    }
+}
+
+TEST_F(OrviHost, NamesTheClipsOfTracksThatAreNotReadAndSavesNothing) {
+    sandbox.Write("saved.xml", "the old file");
+    const std::string film = VideoObjectXml(0, sandbox.Write("film.mp4"));
+    const std::string video = ClipXml("VIDEO", 0, 0, kSecond);
+    const struct {
+        const char* what;
+        ProjectXml project;
+        std::string lost;
+    } cases[] = {
+        {"a colour clip on a video track",
+         {.library = ColorObjectXml(1, 0xFF), .tracks = TrackXml(kVideoTrack, ClipXml("COLOR", 1, 0, kSecond))},
+         "(timeline 0, stored track 0, 00:00:00)"},
+        {"a track of no known type",
+         {.library = film,
+          .tracks = TrackXml(kVideoTrack, video) +
+                    ElementXml("TRACK", R"(TYPE="4")", ClipXml("VIDEO", 0, 2 * kSecond, 3 * kSecond))},
+         "(timeline 0, stored track 1, 00:00:02)"},
+        {"a sound on a video track, in a timeline that begins with it",
+         {.library = film + AudioObjectXml(1, sandbox.Write("song.wav")),
+          .tracks = TrackXml(kVideoTrack, video),
+          .title = TimelineXml(1, TrackXml(kVideoTrack, ClipXml("AUDIO", 1, 5 * kSecond, 6 * kSecond)) +
+                                      TrackXml(kVideoTrack, video))},
+         "(timeline 1, stored track 0, 00:00:05)"},
+    };
+    for (const auto& [what, project, lost] : cases) {
+        SCOPED_TRACE(what);
+        sandbox.Write("in.xml", project.ToString());
+        EXPECT_THAT(
+            Failure("resave in.xml saved.xml"),
+            HasSubstr("nothing saved, since clips would be lost: a clip that is not built " + lost + "\n"));
+        EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
+        EXPECT_THAT(Run("show in.xml").out,
                     HasSubstr("  lost          a clip that is not built " + lost + "\n"));
     }
 }

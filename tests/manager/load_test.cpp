@@ -1,4 +1,6 @@
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -240,6 +242,50 @@ TEST_F(Load, BothWholeLoadsMoveTheLinksPastAClipThatIsLeftOut) {
         EXPECT_EQ(host.engine.TrackAt(0).clips.size(), 2U);
         EXPECT_THAT(LinkedPositions(host.reports), ElementsAre("0", "1")) << (fromFile ? "file" : "text");
     }
+}
+
+TEST_F(Load, TheHostHearsOfEachClipOfATrackThatIsNotReadInTheTimelineItWentInto) {
+    const std::string video = ClipXml("VIDEO", 0, 0, kSecond);
+    const ProjectXml project{
+        .library = VideoObjectXml(0, film) + ColorObjectXml(1, 0xFF),
+        .tracks = TrackXml(kVideoTrack, video) +
+                  TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 2 * kSecond, 3 * kSecond) +
+                                            ClipXml("COLOR", 1, 3 * kSecond, 4 * kSecond)) +
+                  ElementXml("TRACK", R"(TYPE="4")", ClipXml("VIDEO", 0, 5 * kSecond, 6 * kSecond)),
+        .title = TimelineXml(1, "<!-- first -->" +
+                                    TrackXml(kVideoTrack, ClipXml("AUDIO", 0, 7 * kSecond, 8 * kSecond)) +
+                                    TrackXml(kVideoTrack, video)) +
+                 kHostData};
+    const auto places = [&] {
+        std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, Time>> places;
+        for (const RejectedClip& clip : host.reports.rejectedClips) {
+            places.emplace_back(clip.dwReason, clip.dwTimeline, clip.dwTrack, clip.cnsStart);
+        }
+        return places;
+    };
+
+    ASSERT_EQ(host.LoadText(project), S_OK);
+    EXPECT_THAT(places(), ElementsAre(std::tuple(RejectedClip_NotBuilt, 0, 1, 2 * kSecond),
+                                      std::tuple(RejectedClip_NotBuilt, 0, 1, 3 * kSecond),
+                                      std::tuple(RejectedClip_NotBuilt, 0, 2, 5 * kSecond),
+                                      std::tuple(RejectedClip_NotBuilt, 1, 0, 7 * kSecond)));
+    // What the project builds and replays stays as it was.
+    EXPECT_EQ(host.engine.TrackAt(0, 0).clips.size(), 1U);
+    EXPECT_EQ(host.engine.timelines.at(0).tracks.size(), 1U);
+    EXPECT_EQ(host.engine.TrackAt(0, 1).clips.size(), 1U);
+    EXPECT_EQ(host.Count(HostCallback_ChapterPoint), 1U);
+    EXPECT_EQ(host.Count(HostCallback_PlaylistPoint), 1U);
+
+    host.reports = {};
+    ASSERT_EQ(host->LoadProjectToTimeline(FileOf(project).c_str(), 1), S_OK);
+    EXPECT_THAT(places(), ElementsAre(std::tuple(RejectedClip_NotBuilt, 1, 1, 2 * kSecond),
+                                      std::tuple(RejectedClip_NotBuilt, 1, 1, 3 * kSecond),
+                                      std::tuple(RejectedClip_NotBuilt, 1, 2, 5 * kSecond),
+                                      std::tuple(RejectedClip_NotBuilt, 2, 0, 7 * kSecond)));
+
+    host.reports = {};
+    ASSERT_EQ(host.LoadText(OneClip(film)), S_OK);
+    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
 }
 
 TEST_F(Load, ProgressCountsBuiltClipsAndReplayedPoints) {

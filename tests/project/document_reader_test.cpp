@@ -135,6 +135,37 @@ TEST_F(Reader, ATimelineSurvivesWhatItCannotRead) {
     EXPECT_EQ(state.hostData.m_chapterPoints.at(0).bInvalid, 1);
 }
 
+TEST_F(Reader, EachClipOfATrackThatDoesNotLoadIsNotedWhereItStood) {
+    ASSERT_EQ(ReadChildren(R"(<TITLE>
+        <TIMELINE><TRACK TYPE="1"><CLIP ORVI_CLIP_NAME="ORVI_CLIP_VIDEO" START="1"/></TRACK>
+            <TRACK TYPE="1"><CLIP ORVI_CLIP_NAME="ORVI_CLIP_VIDEO" START="2"/><!-- -->
+                <CLIP ORVI_CLIP_NAME="ORVI_CLIP_COLOR" START="3"/><CLIP ORVI_CLIP_NAME="ORVI_CLIP_VIDEO" START="x"/>
+            </TRACK><TRACK TYPE="4"/><TRACK TYPE="4"><CLIP START="-5"/></TRACK></TIMELINE>
+        <TIMELINE><!-- a first child that is no track -->
+            <TRACK TYPE="1"><CLIP ORVI_CLIP_NAME="ORVI_CLIP_AUDIO" START="6"/></TRACK><TRACK><CLIP/></TRACK>
+            <TRACK TYPE="3"><CLIP START="7"/></TRACK><TRACK TYPE="2"><CLIP ORVI_CLIP_NAME="ORVI_CLIP_AUDIO"/></TRACK>
+        </TIMELINE><CHAPTER><ENTRYPOINT/></CHAPTER><PLAYLIST><ENTRYPOINT/></PLAYLIST></TITLE>)"),
+              S_OK);
+    EXPECT_THAT(state.leftOutClips,
+                ElementsAre(FieldsAre(0, 1, 2), FieldsAre(0, 1, 3), FieldsAre(0, 1, 0), FieldsAre(0, 3, -5),
+                            FieldsAre(1, 0, 6), FieldsAre(1, 1, 0), FieldsAre(1, 2, 7)));
+    // What loads is read as it always was.
+    const std::vector<ORVI_TIMELINE_EX>& timelines = state.project.m_title.m_timelines;
+    ASSERT_EQ(timelines.size(), 2);
+    EXPECT_EQ(timelines[0].m_tracks.size(), 1);
+    EXPECT_EQ(timelines[1].m_tracks.size(), 1);
+    EXPECT_EQ(state.hostData.m_chapterPoints.size(), 1);
+    EXPECT_EQ(state.hostData.m_playlistPoints.size(), 1);
+
+    ASSERT_EQ(ReadChildren(R"(<TITLE><TIMELINE>
+        <TRACK TYPE="1"><CLIP ORVI_CLIP_NAME="orvi_clip_template"/><CLIP ORVI_CLIP_NAME="ORVI_CLIP_VIRTUALCUT"/></TRACK>
+        <TRACK TYPE="2"><CLIP ORVI_CLIP_NAME="ORVI_CLIP_SMARTSOUND"/></TRACK><TRACK TYPE="4"/>
+        <TRACK TYPE="3"><CLIP ORVI_CLIP_NAME="ORVI_CLIP_EFFECT"/></TRACK></TIMELINE></TITLE>)"),
+              S_OK);
+    EXPECT_EQ(state.project.m_title.m_timelines.at(0).m_tracks.size(), 3);
+    EXPECT_THAT(state.leftOutClips, IsEmpty());
+}
+
 TEST_F(Reader, Odd3DTemplateAndBuffers) {
     ASSERT_EQ(ReadChildren("<TITLE><TIMELINE><_3DTEMPLATE><CLIP FILENAME='" + std::string(300, 'a') +
                            R"(' ID="1" DATA="AQID" DATASIZE="2">

@@ -1,6 +1,7 @@
 // The records that reading a document makes are paid for from the budget of its load.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,7 @@
 #include "project/elements/library_xml.h"
 #include "project/elements/template_3d_xml.h"
 #include "project/elements/timeline_xml.h"
+#include "project/elements/title_xml.h"
 #include "xml/tree.h"
 
 namespace orvi::test {
@@ -115,6 +117,31 @@ TEST(ReadBudget, EveryListThatTheReaderGrowsIsPaidForAndNamesItsElement) {
         } catch (const BudgetExceeded& exceeded) {
             EXPECT_EQ(exceeded.Element(), test.element);
         }
+    }
+}
+
+TEST(ReadBudget, TheClipsOfATrackThatIsLeftOutAreNotedWithinIt) {
+    const auto read = [](const std::string& track, LoadBudget budget) {
+        ProjectState state;
+        state.traits.version = kCurrentVersion;
+        state.budget = std::move(budget);
+        const XmlTree tree =
+            XmlTree::ParseText(FromUtf8("<TITLE><TIMELINE>" + track + "</TIMELINE></TITLE>")).value();
+        ReadTitle(tree.Root(), state);
+        return state.leftOutClips.size();
+    };
+    const std::string leftOut = "<TRACK TYPE='4'>" + Repeated("<CLIP/>") + "</TRACK>";
+    EXPECT_EQ(read(leftOut, LoadBudget()), std::size_t{kCount});
+
+    // Room for the timeline, and for all but one of the notes.
+    const std::size_t room =
+        sizeof(TrackRegistry) + sizeof(ORVI_TIMELINE_EX) + (kCount * sizeof(LeftOutClip)) - 1;
+    EXPECT_EQ(read("<TRACK TYPE='4'/>", LoadBudget::Exactly(room)), 0U);
+    try {
+        read(leftOut, LoadBudget::Exactly(room));
+        ADD_FAILURE() << "noted within a budget too small for it";
+    } catch (const BudgetExceeded& exceeded) {
+        EXPECT_EQ(exceeded.Element(), "CLIP");
     }
 }
 

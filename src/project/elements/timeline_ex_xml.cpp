@@ -2,8 +2,10 @@
 #include <optional>
 #include <utility>
 
+#include "base/number_text.h"
 #include "project/elements/template_3d_xml.h"
 #include "project/elements/timeline_xml.h"
+#include "timeline/clip_xml.h"
 #include "timeline/track_xml.h"
 #include "xml/attribute_table.h"
 #include "xml/helper.h"
@@ -12,6 +14,8 @@ namespace orvi {
 namespace {
 
 using Timeline = ORVI_TIMELINE_EX;
+
+constexpr std::string_view kStartAttribute = "START";
 
 void WriteTrackCount(const Timeline& timeline, std::string_view name, XmlWriter& writer) {
     writer.SetNumericAttribute(name, timeline.m_tracks.size());
@@ -64,17 +68,33 @@ constexpr Attribute<Timeline> kTimelineAttributes[] = {
     {"FRAMERATE", &Timeline::m_fFrameRate},
 };
 
+/// A track that does not load takes all its clips with it, the ones that would have loaded too.
+void NoteLeftOutClips(const TimelineReadContext& context, XmlNode track, std::uint32_t trackIndex) {
+    if (!context.noteLeftOutClip) {
+        return;
+    }
+    for (const XmlNode clip : track.Children()) {
+        if (clip.Is(kClipElement)) {
+            context.noteLeftOutClip(trackIndex, ParseInt64(clip.FindAttribute(kStartAttribute).Value()));
+        }
+    }
+}
+
 }  // namespace
 
 ORVI_TIMELINE_EX ReadTimelineEx(const TimelineReadContext& context, XmlNode element) {
     Timeline timeline;
     ReadAttributes(element, kTimelineAttributes, timeline);
+    std::uint32_t trackIndex = 0;
     for (XmlNode child = element.FirstChild(); child;) {
         const XmlNode next = child.Next();
         if (child.Is(kTrackElement)) {
             if (std::optional<Track> track = ReadTrackEx(context, child)) {
                 AppendWithin(context.budget, kTrackElement, timeline.m_tracks, std::move(*track));
+            } else {
+                NoteLeftOutClips(context, child, trackIndex);
             }
+            ++trackIndex;
             // The tracks are nearly all of a long project's tree, so the model replaces them as it grows.
             CXMLHelper::Remove(child);
         } else if (child.Is(k3DTemplateElement)) {

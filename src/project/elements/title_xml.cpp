@@ -2,6 +2,7 @@
 
 #include "project/elements/host_data_xml.h"
 #include "project/elements/timeline_xml.h"
+#include "timeline/clip_xml.h"
 #include "xml/attribute_table.h"
 
 namespace orvi {
@@ -13,10 +14,16 @@ constexpr Attribute<ORVI_TITLE> kTitleAttributes[] = {
 };
 
 void ReadTimeline(XmlNode element, ProjectState& state) {
+    const auto timelineIndex = static_cast<std::uint32_t>(state.registries.size());
     const TimelineReadContext context{
         .names = state.project.m_names,
         .noteClip = [&state](std::int32_t idRef) { state.NoteClipRead(static_cast<std::uint32_t>(idRef)); },
         .budget = state.budget,
+        .noteLeftOutClip =
+            [&state, timelineIndex](std::uint32_t track, Time start) {
+                AppendWithin(state.budget, kClipElement, state.leftOutClips,
+                             LeftOutClip{.timeline = timelineIndex, .track = track, .start = start});
+            },
     };
     ORVI_TITLE& title = state.project.m_title;
     TrackRegistry& registry = AppendWithin(state.budget, kTimelineElement, state.registries);
