@@ -1,16 +1,19 @@
 #include "manager/replay.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace orvi {
 namespace {
 
-// Each point goes as a copy, since the host gets a pointer that it can write through.
+// Each point goes as a copy, since the host gets a pointer that it can write through. The list is walked by
+// place, as far as it reached at the start, since a host that adds or clears points meanwhile moves it.
 template <class Point>
 void SendPoints(const HostLink& host, HostCallbackCode code, const std::vector<Point>& points,
                 std::uint32_t* progress) {
-    for (const Point& point : points) {
-        Point copy = point;
+    const std::size_t count = points.size();
+    for (std::size_t i = 0; i < count && i < points.size(); ++i) {
+        Point copy = points[i];
         host.CallHost(code, &copy);
         if (progress != nullptr) {
             ++*progress;

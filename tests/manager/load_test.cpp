@@ -91,6 +91,24 @@ TEST_F(Load, ATextAndItsFileGoPastTheSameBudgetAndKeepNothing) {
     EXPECT_EQ(host.Count(HostCallback_ChapterPoint), 100'000U);
 }
 
+TEST_F(Load, AHostThatAddsOrClearsPointsWhileTheyAreReplayedGetsThoseOfTheFile) {
+    // Though the callback may not call them, a host that does must not bring the manager down.
+    host.On(HostCallback_ChapterPoint, [&](void* param, void* /*third*/) {
+        host->AddChapterPoint(static_cast<const ORVI_CHAPTER_POINT*>(param));
+        return 1U;
+    });
+    host.On(HostCallback_PlaylistPoint, [&](void* /*param*/, void* /*third*/) {
+        host->ResetProject();
+        return 1U;
+    });
+    const std::string points = "<ENTRYPOINT/><ENTRYPOINT/><ENTRYPOINT/><ENTRYPOINT/>";
+    ASSERT_EQ(host.LoadText(
+                  ProjectXml{.title = ElementXml("CHAPTER", "", points) + ElementXml("PLAYLIST", "", points)}),
+              S_OK);
+    EXPECT_EQ(host.Count(HostCallback_ChapterPoint), 4U);
+    EXPECT_EQ(host.Count(HostCallback_PlaylistPoint), 1U) << "the host cleared the rest";
+}
+
 TEST_F(Load, AbortBuildsNothingButStillReplays) {
     ProjectXml project = OneClip(host.sandbox.Path("gone.mp4"));
     project.library += VideoObjectXml(1, film);
