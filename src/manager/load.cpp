@@ -21,6 +21,17 @@
 namespace orvi {
 namespace {
 
+/// Runs a step of a load whose project stays afterwards; a step that fails leaves nothing of the project.
+template <class Step>
+void KeepingNothingIfItFails(Workspace& work, Step step) {
+    try {
+        step();
+    } catch (...) {
+        work.FinishProject();
+        throw;
+    }
+}
+
 /// A read that fails for want of memory keeps nothing of what it read so far.
 template <class Read>
 auto ReadWithinBudget(Workspace& work, Read read) {
@@ -122,7 +133,7 @@ HRESULT LoadProject(Workspace& work, TextView path, bool snap, std::uint32_t fra
 
     if (work.state.traits.projectType == ProjectType_Legacy) {
         // There is nothing to build, and the project stays for the host to save.
-        WithinBudget(work.host, [&] { BuildMediaSources(work.media); });
+        KeepingNothingIfItFails(work, [&] { WithinBudget(work.host, [&] { BuildMediaSources(work.media); }); });
         CheckMediaFiles(work.media);
         return S_OK;
     }
@@ -211,14 +222,11 @@ HRESULT LoadKeyframeSetting(Workspace& work, TextView path, std::int32_t timelin
     }
     ReadFile(work, path);
     ReadKeyframeSetting(work.state);
-    try {
+    KeepingNothingIfItFails(work, [&] {
         const auto building = BuildModeScope(*work.engine);
         SelectTargetTimeline(*work.engine, timeline);
         BuildProjectIntoTimeline(work, timeline);
-    } catch (...) {
-        work.FinishProject();
-        throw;
-    }
+    });
     // The project stays, so that the host can fetch its buffer.
     work.state.traits.SetPacked(0);
     return S_OK;
@@ -230,7 +238,7 @@ HRESULT LoadProjectInfo(Workspace& work, TextView text) {
     if (!tree || !ReadText(work, std::move(*tree))) {
         return E_FAIL;
     }
-    WithinBudget(work.host, [&] { BuildMediaSources(work.media); });
+    KeepingNothingIfItFails(work, [&] { WithinBudget(work.host, [&] { BuildMediaSources(work.media); }); });
     for (const Text& path : work.state.usedMedia.Paths()) {
         work.host.SendText(HostCallback_UsedMediaFile, path);
     }

@@ -109,6 +109,20 @@ TEST_F(Load, AHostThatAddsOrClearsPointsWhileTheyAreReplayedGetsThoseOfTheFile) 
     EXPECT_EQ(host.Count(HostCallback_PlaylistPoint), 1U) << "the host cleared the rest";
 }
 
+TEST_F(Load, AProjectThatStaysAfterItsReadIsNotKeptWhenItsMediaGoPastTheBudget) {
+    // The read of each scene fits; its entry in the media source table does not.
+    std::string scenes = EmptyScenesXml(host.sandbox.Write("film.mp4"), 700'000);
+    EXPECT_EQ(host.LoadInfo(scenes), E_OUTOFMEMORY);
+    EXPECT_EQ(host.GetText().result, E_FAIL) << "the manager keeps nothing";
+
+    const std::string::size_type type = scenes.find("PROJECT_TYPE=\"0\"");
+    ASSERT_NE(type, std::string::npos);
+    scenes.replace(type, 16, "PROJECT_TYPE=\"2\"");
+    EXPECT_EQ(host.LoadFile(host.sandbox.Write("library.xml", scenes)), E_OUTOFMEMORY);
+    EXPECT_EQ(host.GetText().result, E_FAIL) << "the manager keeps nothing";
+    EXPECT_THAT(host.Notices(HostNotice_ProjectTooLarge), ElementsAre("SCENE", "SCENE"));
+}
+
 TEST_F(Load, AbortBuildsNothingButStillReplays) {
     ProjectXml project = OneClip(host.sandbox.Path("gone.mp4"));
     project.library += VideoObjectXml(1, film);

@@ -87,12 +87,6 @@ std::string VideoXml(std::int64_t id, TextView film, std::string_view children =
                       children);
 }
 
-/// Each scene of the library becomes one of the media source table, of 544 bytes.
-std::string EmptyScenesXml(TextView film, std::size_t scenes) {
-    return ProjectXml{.library = ElementXml("VIDEOSLOT", "", VideoXml(0, film, Repeated("<SCENE/>", scenes)))}
-        .ToString();
-}
-
 std::string ManyVideosXml(TextView film, std::size_t videos) {
     std::string objects;
     for (std::size_t id = 0; id < videos; ++id) {
@@ -102,6 +96,11 @@ std::string ManyVideosXml(TextView film, std::size_t videos) {
 }
 
 }  // namespace
+
+std::string EmptyScenesXml(TextView film, std::size_t scenes) {
+    return ProjectXml{.library = ElementXml("VIDEOSLOT", "", VideoXml(0, film, Repeated("<SCENE/>", scenes)))}
+        .ToString();
+}
 
 std::string EmptyChapterPointsXml(std::size_t points) {
     return ProjectXml{.title = ElementXml("CHAPTER", "", Repeated("<ENTRYPOINT/>", points))}.ToString();

@@ -24,6 +24,10 @@ std::string SparseTableXml(std::size_t params, std::size_t keys);
 /// A slide show of `slides` slides without a key, which makes a block of 7,264 bytes for each.
 std::string EmptySlidesXml(TextView film, std::size_t slides);
 
+/// A film of `scenes` empty scenes: 9 bytes of text for each, read into 64 bytes and then into an entry of the
+/// media source table of 544.
+std::string EmptyScenesXml(TextView film, std::size_t scenes);
+
 /// A chapter of `points` empty entry points: 13 bytes of text for a record of 536.
 std::string EmptyChapterPointsXml(std::size_t points);
 
