@@ -12,13 +12,15 @@ constexpr Attribute<ORVI_ATTRIBUTE_PARAM_EX> kItemAttributes[] = {
     {"VALUE", &ORVI_ATTRIBUTE_PARAM_EX::m_szValue},
 };
 
-ORVI_ATTRIBUTE_PARAM_EX ReadItem(XmlNode element) {
+ORVI_ATTRIBUTE_PARAM_EX ReadItem(LoadBudget& budget, XmlNode element) {
     ORVI_ATTRIBUTE_PARAM_EX item;
     item.m_szName = FromUtf8(element.Name());
     ReadAttributes(element, kItemAttributes, item);
+    ReserveWithin(budget, kAttributeGroupElement, item.m_attributes,
+                  CountChildrenIf(element, [](XmlNode child) { return child.IsElement(); }));
     for (const XmlNode child : element.Children()) {
         if (child.IsElement()) {
-            item.m_attributes.push_back(ReadItem(child));
+            item.m_attributes.push_back(ReadItem(budget, child));
         }
     }
     return item;
@@ -35,11 +37,11 @@ void WriteItem(XmlWriter& writer, const ORVI_ATTRIBUTE_PARAM_EX& item) {
 
 }  // namespace
 
-ORVI_ATTRIBUTES_EX ReadAttributeGroup(XmlNode element) {
+ORVI_ATTRIBUTES_EX ReadAttributeGroup(LoadBudget& budget, XmlNode element) {
     ORVI_ATTRIBUTES_EX group;
     for (const XmlNode child : element.Children()) {
         if (AttributeGuidFromName(FromUtf8(child.Name())) != GUID{}) {
-            group.m_attributes.push_back(ReadItem(child));
+            AppendWithin(budget, kAttributeGroupElement, group.m_attributes, ReadItem(budget, child));
         }
     }
     return group;

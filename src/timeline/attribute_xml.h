@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "base/load_budget.h"
 #include "timeline/attribute.h"
 #include "xml/node.h"
 #include "xml/writer.h"
@@ -11,8 +12,9 @@ namespace orvi {
 
 inline constexpr std::string_view kAttributeGroupElement = "ATTRIBUTES";
 
-/// Skips the attributes for which the engine has no key.
-ORVI_ATTRIBUTES_EX ReadAttributeGroup(XmlNode element);
+/// Skips the attributes for which the engine has no key. As each attribute is an element of its own name, what
+/// goes past the budget among them is laid to the group's element.
+ORVI_ATTRIBUTES_EX ReadAttributeGroup(LoadBudget& budget, XmlNode element);
 void WriteAttributeGroup(XmlWriter& writer, const ORVI_ATTRIBUTES_EX& group);
 
 }  // namespace orvi

@@ -35,16 +35,28 @@ void ForEachTable(Kind& clip, Use use) {
     std::apply([&](const auto&... tables) { (useTable(tables), ...); }, clip_format::Of<Plain>::kTables);
 }
 
+/// Makes room for a list of the clip, as many records as the element has children of that name, paid for before
+/// any of them is read.
+template <class Record>
+void ReserveChildren(const TimelineReadContext& context, XmlNode element, std::string_view name,
+                     std::vector<Record>& records) {
+    ReserveWithin(context.budget, name, records, CountChildren(element, name));
+}
+
 void ReadCommonChildren(const TimelineReadContext& context, XmlNode element, ORVI_CLIP_EX& clip) {
+    ReserveChildren(context, element, kExtraDataElement, clip.m_extraData);
+    ReserveChildren(context, element, kPropertyElement, clip.m_properties);
+    ReserveChildren(context, element, kAttributeGroupElement, clip.m_attributeGroups);
+    ReserveChildren(context, element, kEffectElement, clip.m_effects);
     for (const XmlNode child : element.Children()) {
         if (child.Is(kExtraDataElement)) {
-            clip.m_extraData.push_back(ReadExtraData(context.names, child));
+            clip.m_extraData.push_back(ReadExtraData(context, child));
         } else if (child.Is(kPropertyElement)) {
             clip.m_properties.push_back(ReadProperty(context, child));
         } else if (child.Is(kAttributeGroupElement)) {
-            clip.m_attributeGroups.push_back(ReadAttributeGroup(child));
+            clip.m_attributeGroups.push_back(ReadAttributeGroup(context.budget, child));
         } else if (child.Is(kEffectElement)) {
-            clip.m_effects.push_back(ReadEffectEx(context.names, child));
+            clip.m_effects.push_back(ReadEffectEx(context, child));
         }
     }
 }
@@ -55,7 +67,7 @@ void ReadKind(const TimelineReadContext& context, XmlNode element, Kind& clip) {
     context.noteClip(clip.m_nIdRef);
     ReadCommonChildren(context, element, clip);
     if constexpr (std::derived_from<Kind, ClipTransitions>) {
-        ReadTransitions(context.names, element, clip);
+        ReadTransitions(context, element, clip);
     }
 }
 

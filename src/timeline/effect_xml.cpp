@@ -25,10 +25,10 @@ constexpr Attribute<ORVI_TRANSITION_EX> kTransitionAttributes[] = {
     {"ADDSTILL", &ORVI_TRANSITION_EX::m_bAddStill},
 };
 
-ORVI_TRANSITION_EX ReadTransition(NamePool& names, XmlNode element) {
+ORVI_TRANSITION_EX ReadTransition(const TimelineReadContext& context, XmlNode element) {
     ORVI_TRANSITION_EX transition;
     ReadAttributes(element, kTransitionAttributes, transition);
-    transition.m_params = ReadParams(names, element);
+    transition.m_params = ReadParams(context, element);
     return transition;
 }
 
@@ -41,10 +41,10 @@ void WriteTransition(XmlWriter& writer, const ORVI_TRANSITION_EX& transition) {
 
 }  // namespace
 
-ORVI_EFFECT_EX ReadEffectEx(NamePool& names, XmlNode element) {
+ORVI_EFFECT_EX ReadEffectEx(const TimelineReadContext& context, XmlNode element) {
     ORVI_EFFECT_EX effect;
     ReadAttributes(element, kEffectAttributes, effect);
-    effect.m_params = ReadParams(names, element);
+    effect.m_params = ReadParams(context, element);
     return effect;
 }
 
@@ -55,12 +55,12 @@ void WriteEffectEx(XmlWriter& writer, const ORVI_EFFECT_EX& effect) {
     });
 }
 
-void ReadTransitions(NamePool& names, XmlNode clipElement, ClipTransitions& clip) {
+void ReadTransitions(const TimelineReadContext& context, XmlNode clipElement, ClipTransitions& clip) {
     for (const XmlNode child : clipElement.Children()) {
         if (!child.Is(kTransitionElement)) {
             continue;
         }
-        ORVI_TRANSITION_EX transition = ReadTransition(names, child);
+        ORVI_TRANSITION_EX transition = ReadTransition(context, child);
         if (EqualsNoCase(transition.m_szName, kPreTransitionName)) {
             clip.m_preTransition = std::move(transition);
         } else if (EqualsNoCase(transition.m_szName, kPostTransitionName)) {

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "base/name.h"
 #include "timeline/clip.h"
 #include "timeline/effect.h"
+#include "timeline/read_context.h"
 #include "xml/node.h"
 #include "xml/writer.h"
 
@@ -14,11 +14,11 @@ namespace orvi {
 inline constexpr std::string_view kEffectElement = "EFFECT";
 inline constexpr std::string_view kTransitionElement = "TRANSITION";
 
-ORVI_EFFECT_EX ReadEffectEx(NamePool& names, XmlNode element);
+ORVI_EFFECT_EX ReadEffectEx(const TimelineReadContext& context, XmlNode element);
 void WriteEffectEx(XmlWriter& writer, const ORVI_EFFECT_EX& effect);
 
 /// Reads the TRANSITION children of a clip. The last one for each end counts; one for neither is ignored.
-void ReadTransitions(NamePool& names, XmlNode clipElement, ClipTransitions& clip);
+void ReadTransitions(const TimelineReadContext& context, XmlNode clipElement, ClipTransitions& clip);
 void WriteTransitions(XmlWriter& writer, const ClipTransitions& clip);
 
 }  // namespace orvi

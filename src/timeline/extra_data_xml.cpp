@@ -14,11 +14,12 @@ constexpr Attribute<ORVI_CLIP_EXTRA_DATA_EX> kExtraDataAttributes[] = {
 };
 
 /// A group of another name than the two known ones keeps its name and nothing else.
-ORVI_PARAM_EX_TRANSITION_USER_DATA ReadGroup(NamePool& names, XmlNode element) {
-    ORVI_PARAM_EX_TRANSITION_USER_DATA group{names.Intern(element.FindAttribute(kGroupNameAttribute).Value())};
+ORVI_PARAM_EX_TRANSITION_USER_DATA ReadGroup(const TimelineReadContext& context, XmlNode element) {
+    ORVI_PARAM_EX_TRANSITION_USER_DATA group{
+        context.names.Intern(element.FindAttribute(kGroupNameAttribute).Value())};
     if (EqualsNoCase(group.m_szName, kPreTransitionGroup) ||
         EqualsNoCase(group.m_szName, kPostTransitionGroup)) {
-        group.m_params = ReadParams(names, element);
+        group.m_params = ReadParams(context, element);
     }
     return group;
 }
@@ -43,17 +44,18 @@ void WriteParamsAndGroups(XmlWriter& writer, const ORVI_CLIP_EXTRA_DATA_EX& bloc
 
 }  // namespace
 
-ORVI_CLIP_EXTRA_DATA_EX ReadExtraData(NamePool& names, XmlNode element) {
+ORVI_CLIP_EXTRA_DATA_EX ReadExtraData(const TimelineReadContext& context, XmlNode element) {
     ORVI_CLIP_EXTRA_DATA_EX block;
     ReadAttributes(element, kExtraDataAttributes, block);
-    block.m_params.reserve(CountChildren(element, kParamElement));
+    ReserveWithin(context.budget, kParamElement, block.m_params, CountChildren(element, kParamElement));
     for (const XmlNode child : element.Children()) {
         if (child.Is(kParamElement)) {
-            block.m_params.push_back(ReadParam(names, child));
+            block.m_params.push_back(ReadParam(context, child));
         } else if (child.Is(kGroupElement)) {
-            block.AppendGroup(ReadGroup(names, child));
+            ReserveWithin(context.budget, kGroupElement, block.m_groups, 1);
+            block.AppendGroup(ReadGroup(context, child));
         } else if (child.Is(kZephiEffectElement)) {
-            ReadZephiEffect(names, child, block.m_zephiEffectParams);
+            ReadZephiEffect(context, child, block.m_zephiEffectParams);
         }
     }
     return block;
@@ -67,9 +69,12 @@ void WriteExtraData(XmlWriter& writer, const ORVI_CLIP_EXTRA_DATA_EX& block) {
     });
 }
 
-void ReadZephiEffect(NamePool& names, XmlNode element, std::vector<ORVI_PARAM_EX>& params, KeyForm form) {
+void ReadZephiEffect(const TimelineReadContext& context, XmlNode element, std::vector<ORVI_PARAM_EX>& params,
+                     KeyForm form) {
+    ReserveWithin(context.budget, kParamElement, params,
+                  CountChildrenIf(element, [](XmlNode) { return true; }));
     for (const XmlNode node : element.Children()) {
-        params.push_back(ReadParam(names, node, form));
+        params.push_back(ReadParam(context, node, form));
     }
 }
 

@@ -35,8 +35,9 @@ AttributeTable<ORVI_LINEAR_EX> KeyAttributes(KeyForm form) {
 
 }  // namespace
 
-ORVI_PARAM_EX ReadParam(NamePool& names, XmlNode node, KeyForm form) {
+ORVI_PARAM_EX ReadParam(const TimelineReadContext& context, XmlNode node, KeyForm form) {
     ORVI_PARAM_EX param;
+    NamePool& names = context.names;
     for (const XmlAttribute attribute : node.Attributes()) {
         // Measured once, rather than for each name it is compared with.
         const std::string_view name = attribute.Name();
@@ -51,7 +52,7 @@ ORVI_PARAM_EX ReadParam(NamePool& names, XmlNode node, KeyForm form) {
     if (!node.FirstChild()) {
         return param;  // as nearly every parameter is
     }
-    param.m_keys.reserve(CountChildren(node, kKeyElement));
+    ReserveWithin(context.budget, kKeyElement, param.m_keys, CountChildren(node, kKeyElement));
     for (const XmlNode child : node.Children()) {
         if (child.Is(kKeyElement)) {
             ReadAttributes(child, KeyAttributes(form), param.m_keys.emplace_back());
@@ -62,12 +63,12 @@ ORVI_PARAM_EX ReadParam(NamePool& names, XmlNode node, KeyForm form) {
     return param;
 }
 
-std::vector<ORVI_PARAM_EX> ReadParams(NamePool& names, XmlNode parent, KeyForm form) {
+std::vector<ORVI_PARAM_EX> ReadParams(const TimelineReadContext& context, XmlNode parent, KeyForm form) {
     std::vector<ORVI_PARAM_EX> params;
-    params.reserve(CountChildren(parent, kParamElement));
+    ReserveWithin(context.budget, kParamElement, params, CountChildren(parent, kParamElement));
     for (const XmlNode child : parent.Children()) {
         if (child.Is(kParamElement)) {
-            params.push_back(ReadParam(names, child, form));
+            params.push_back(ReadParam(context, child, form));
         }
     }
     return params;

@@ -17,26 +17,32 @@ constexpr Attribute<ORVI_EXTEND_PROPERTY_EX> kPropertyAttributes[] = {
 
 constexpr auto kNestedAttributes = std::span(kPropertyAttributes).subspan<1>();
 
-void ReadMembers(const TimelineReadContext& context, XmlNode element, std::vector<PropertyMember>& members);
+void ReadMembers(const TimelineReadContext& context, std::string_view name, XmlNode element,
+                 std::vector<PropertyMember>& members);
 
 ORVI_EXTEND_PROPERTY_EX ReadNested(const TimelineReadContext& context, XmlNode element) {
     ORVI_EXTEND_PROPERTY_EX property{.m_szName = FieldText(kDefaultNestedName)};
     ReadAttributes(element, kNestedAttributes, property);
-    ReadMembers(context, element, property.m_members);
+    ReadMembers(context, kNestedElement, element, property.m_members);
     return property;
 }
 
-void ReadMembers(const TimelineReadContext& context, XmlNode element, std::vector<PropertyMember>& members) {
+/// `name` is the element's own, for the notice of a list that goes past the budget.
+void ReadMembers(const TimelineReadContext& context, std::string_view name, XmlNode element,
+                 std::vector<PropertyMember>& members) {
+    // A member is as large as the largest of its kinds, so the list is made to fit.
+    ReserveWithin(context.budget, name, members, CountChildrenIf(element, [](XmlNode child) {
+                      return child.Is(kParamElement) || child.Is(kNestedElement) || child.Is(kClipElement);
+                  }));
     for (const XmlNode child : element.Children()) {
         if (child.Is(kParamElement)) {
-            members.emplace_back(ReadParam(context.names, child));
+            members.emplace_back(ReadParam(context, child));
         } else if (child.Is(kNestedElement)) {
             members.emplace_back(ReadNested(context, child));
         } else if (child.Is(kClipElement)) {
             members.emplace_back(ReadVideoClip(context, child));
         }
     }
-    members.shrink_to_fit();
 }
 
 void WriteMembers(XmlWriter& writer, const std::vector<PropertyMember>& members) {
@@ -59,7 +65,7 @@ void WriteMembers(XmlWriter& writer, const std::vector<PropertyMember>& members)
 ORVI_EXTEND_PROPERTY_EX ReadProperty(const TimelineReadContext& context, XmlNode element) {
     ORVI_EXTEND_PROPERTY_EX property;
     ReadAttributes(element, kPropertyAttributes, property);
-    ReadMembers(context, element, property.m_members);
+    ReadMembers(context, kPropertyElement, element, property.m_members);
     return property;
 }
 

@@ -9,7 +9,7 @@
 
 namespace orvi {
 
-/// What reading tracks and clips needs from the project that they belong to.
+/// What reading a timeline, of either form, needs from the project that it belongs to.
 struct TimelineReadContext {
     /// Keeps the names of the parameters, so it must outlive them.
     NamePool& names;

@@ -47,7 +47,7 @@ constexpr Attribute<ORVI_AudioTRACK> kAudioTrackAttributes[] = {
 
 bool ReadClips(const TimelineReadContext& context, XmlNode element, Track& track) {
     std::vector<Clip>& clips = CommonPart(track).m_clips;
-    clips.reserve(CountChildren(element, kClipElement));
+    ReserveWithin(context.budget, kClipElement, clips, CountChildren(element, kClipElement));
     for (const XmlNode child : element.Children()) {
         if (!child.Is(kClipElement)) {
             continue;

@@ -90,13 +90,19 @@ private:
     pugi::xml_node_struct* m_node = nullptr;
 };
 
-/// How many child elements have that name, without regard to case.
-inline std::size_t CountChildren(XmlNode parent, std::string_view name) {
+/// How many child nodes pass `test`.
+template <class Test>
+std::size_t CountChildrenIf(XmlNode parent, Test test) {
     std::size_t count = 0;
     for (const XmlNode child : parent.Children()) {
-        count += child.Is(name) ? 1U : 0U;
+        count += test(child) ? 1U : 0U;
     }
     return count;
+}
+
+/// How many child elements have that name, without regard to case.
+inline std::size_t CountChildren(XmlNode parent, std::string_view name) {
+    return CountChildrenIf(parent, [name](XmlNode child) { return child.Is(name); });
 }
 
 }  // namespace orvi

@@ -12,6 +12,7 @@
 #include "project/elements/template_3d_xml.h"
 #include "project/elements/timeline_xml.h"
 #include "project/elements/title_xml.h"
+#include "timeline/clip.h"
 #include "xml/tree.h"
 
 namespace orvi::test {
@@ -46,6 +47,73 @@ std::size_t ReadVideos(XmlNode root, LoadBudget& budget) {
     return records;
 }
 
+std::size_t CountParams(const std::vector<ORVI_PARAM_EX>& params) {
+    std::size_t records = params.size();
+    for (const ORVI_PARAM_EX& param : params) {
+        records += param.m_keys.size();
+    }
+    return records;
+}
+
+template <class Fx>
+std::size_t CountFx(const std::vector<Fx>& effects) {
+    std::size_t records = effects.size();
+    for (const Fx& effect : effects) {
+        records += CountParams(effect.m_params);
+    }
+    return records;
+}
+
+std::size_t CountAttributes(const std::vector<ORVI_ATTRIBUTE_PARAM_EX>& items) {
+    std::size_t records = items.size();
+    for (const ORVI_ATTRIBUTE_PARAM_EX& item : items) {
+        records += CountAttributes(item.m_attributes);
+    }
+    return records;
+}
+
+std::size_t CountMembers(const std::vector<PropertyMember>& members) {
+    std::size_t records = members.size();
+    for (const PropertyMember& member : members) {
+        if (const auto* param = std::get_if<ORVI_PARAM_EX>(&member)) {
+            records += param->m_keys.size();
+        } else if (const auto* nested = std::get_if<ORVI_EXTEND_PROPERTY_EX>(&member)) {
+            records += CountMembers(nested->m_members);
+        }
+    }
+    return records;
+}
+
+std::size_t CountClip(const Clip& clip) {
+    const ORVI_CLIP_EX& common = CommonPart(clip);
+    std::size_t records = CountFx(common.m_effects) + common.m_extraData.size() + common.m_properties.size() +
+                          common.m_attributeGroups.size();
+    for (const ORVI_CLIP_EXTRA_DATA_EX& block : common.m_extraData) {
+        records += CountParams(block.m_params) + block.m_groups.size() + CountParams(block.m_zephiEffectParams);
+    }
+    for (const ORVI_EXTEND_PROPERTY_EX& property : common.m_properties) {
+        records += CountMembers(property.m_members);
+    }
+    for (const ORVI_ATTRIBUTES_EX& group : common.m_attributeGroups) {
+        records += CountAttributes(group.m_attributes);
+    }
+    if (const auto* video = std::get_if<ORVI_CLIP_Video>(&clip); video && video->m_preTransition) {
+        records += CountParams(video->m_preTransition->m_params);
+    }
+    return records;
+}
+
+std::size_t CountOldTrack(const ORVI_TRACK& track) {
+    std::size_t records = track.m_clips.size() + CountFx(track.m_transitions) + CountFx(track.m_effects);
+    for (const ORVI_CLIP& clip : track.m_clips) {
+        records += CountFx(clip.m_effects) + clip.m_extraData.size();
+        for (const ORVI_CLIP_EXTRA_DATA& block : clip.m_extraData) {
+            records += CountParams(block.m_params) + CountParams(block.m_zephiEffectParams);
+        }
+    }
+    return records;
+}
+
 std::size_t ReadTimeline(XmlNode root, LoadBudget& budget, bool old) {
     NamePool names;
     const TimelineReadContext context{names, [](std::int32_t /*idRef*/) {}, budget};
@@ -56,16 +124,23 @@ std::size_t ReadTimeline(XmlNode root, LoadBudget& budget, bool old) {
         for (const ORVI_GROUP& group : timeline.m_groups) {
             records += group.m_composites.size();
             for (const ORVI_COMPOSITE& composite : group.m_composites) {
-                records += composite.m_tracks.size();
+                records += composite.m_tracks.size() + CountFx(composite.m_effects);
                 for (const ORVI_TRACK& track : composite.m_tracks) {
-                    records += track.m_clips.size();
+                    records += CountOldTrack(track);
                 }
             }
         }
         return records;
     }
     const ORVI_TIMELINE_EX timeline = ReadTimelineEx(context, root);
-    return timeline.m_tracks.size() + timeline.m_3dTemplateClips.size();
+    std::size_t records = timeline.m_tracks.size() + timeline.m_3dTemplateClips.size();
+    for (const Track& track : timeline.m_tracks) {
+        records += CommonPart(track).m_clips.size();
+        for (const Clip& clip : CommonPart(track).m_clips) {
+            records += CountClip(clip);
+        }
+    }
+    return records;
 }
 
 struct Case {
@@ -80,6 +155,16 @@ std::vector<Case> Cases() {
     const auto old = [](XmlNode root, LoadBudget& budget) { return ReadTimeline(root, budget, true); };
     const std::string group = "<GROUP><COMPOSITE><TRACK>";
     const std::string groupEnd = "</TRACK></COMPOSITE></GROUP>";
+    // One video clip whose children are read; the test's fixture is put between these two.
+    const auto inClip = [](const std::string& children) {
+        return "<TIMELINE><TRACK TYPE='1'><CLIP ORVI_CLIP_NAME='ORVI_CLIP_VIDEO'>" + children +
+               "</CLIP></TRACK></TIMELINE>";
+    };
+    const auto inOldTrack = [&](const std::string& children) {
+        return "<TIMELINE>" + group + children + groupEnd + "</TIMELINE>";
+    };
+    const std::string params = Repeated("<PARAM/>");
+    const std::string keys = "<PARAM>" + Repeated("<LINEAR/>") + "</PARAM>";
     return {
         {"chapter points", "<CHAPTER>" + Repeated("<ENTRYPOINT/>") + "</CHAPTER>", ReadHostData, "ENTRYPOINT"},
         {"playlist points", "<PLAYLIST>" + Repeated("<ENTRYPOINT/>") + "</PLAYLIST>", ReadHostData,
@@ -98,6 +183,44 @@ std::vector<Case> Cases() {
          current, "CLIP"},
         {"old groups", "<TIMELINE>" + Repeated("<GROUP/>") + "</TIMELINE>", old, "GROUP"},
         {"old clips", "<TIMELINE>" + group + Repeated("<CLIP/>") + groupEnd + "</TIMELINE>", old, "CLIP"},
+        {"clips",
+         "<TIMELINE><TRACK TYPE='1'>" + Repeated("<CLIP ORVI_CLIP_NAME='ORVI_CLIP_VIDEO'/>") +
+             "</TRACK></TIMELINE>",
+         current, "CLIP"},
+        {"effects", inClip(Repeated("<EFFECT/>")), current, "EFFECT"},
+        {"effect parameters", inClip("<EFFECT>" + params + "</EFFECT>"), current, "PARAM"},
+        {"key frames", inClip("<EFFECT>" + keys + "</EFFECT>"), current, "LINEAR"},
+        {"transition parameters",
+         inClip("<TRANSITION TRANSITIONNAME='PRETRANSITION'>" + params + "</TRANSITION>"), current, "PARAM"},
+        {"extra-data blocks", inClip(Repeated("<CLIP_EXTRA_DATA/>")), current, "CLIP_EXTRA_DATA"},
+        {"extra-data parameters", inClip("<CLIP_EXTRA_DATA>" + params + "</CLIP_EXTRA_DATA>"), current,
+         "PARAM"},
+        {"transition user data", inClip("<CLIP_EXTRA_DATA>" + Repeated("<PARAMTRANS/>") + "</CLIP_EXTRA_DATA>"),
+         current, "PARAMTRANS"},
+        {"Zephi-effect parameters",
+         inClip("<CLIP_EXTRA_DATA><CLIP_EXTRA_DATA_ZEPHIEFFECT>" + Repeated("<a/>") +
+                "</CLIP_EXTRA_DATA_ZEPHIEFFECT></CLIP_EXTRA_DATA>"),
+         current, "PARAM"},
+        {"attribute groups", inClip(Repeated("<ATTRIBUTES/>")), current, "ATTRIBUTES"},
+        {"attributes", inClip("<ATTRIBUTES>" + Repeated("<AudioMute/>") + "</ATTRIBUTES>"), current,
+         "ATTRIBUTES"},
+        {"nested attributes",
+         inClip("<ATTRIBUTES><VQColKeyframe>" + Repeated("<a/>") + "</VQColKeyframe></ATTRIBUTES>"), current,
+         "ATTRIBUTES"},
+        {"extended properties", inClip(Repeated("<EXTEND_PROPERTY/>")), current, "EXTEND_PROPERTY"},
+        {"property members", inClip("<EXTEND_PROPERTY>" + params + "</EXTEND_PROPERTY>"), current,
+         "EXTEND_PROPERTY"},
+        {"nested property members",
+         inClip("<EXTEND_PROPERTY><PARAMS>" + params + "</PARAMS></EXTEND_PROPERTY>"), current, "PARAMS"},
+        {"old effect parameters", inOldTrack("<EFFECT>" + params + "</EFFECT>"), old, "PARAM"},
+        {"old transition parameters", inOldTrack("<TRANSITION>" + params + "</TRANSITION>"), old, "PARAM"},
+        {"old key frames", inOldTrack("<EFFECT>" + keys + "</EFFECT>"), old, "LINEAR"},
+        {"old extra-data parameters",
+         inOldTrack("<CLIP><CLIP_EXTRA_DATA>" + params + "</CLIP_EXTRA_DATA></CLIP>"), old, "PARAM"},
+        {"old Zephi-effect parameters",
+         inOldTrack("<CLIP><CLIP_EXTRA_DATA><CLIP_EXTRA_DATA_ZEPHIEFFECT>" + params +
+                    "</CLIP_EXTRA_DATA_ZEPHIEFFECT></CLIP_EXTRA_DATA></CLIP>"),
+         old, "PARAM"},
     };
 }
 

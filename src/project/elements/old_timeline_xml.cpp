@@ -74,7 +74,7 @@ void Append(const Reading& reading, std::string_view element, std::vector<Record
 ORVI_TRANSITION ReadTransition(const Reading& reading, XmlNode element) {
     ORVI_TRANSITION transition;
     ReadAttributes(element, kTransitionAttributes, transition);
-    transition.m_params = ReadParams(reading.context.names, element, KeyForm::Old);
+    transition.m_params = ReadParams(reading.context, element, KeyForm::Old);
     return transition;
 }
 
@@ -84,17 +84,17 @@ ORVI_EFFECT ReadEffect(const Reading& reading, XmlNode element) {
     if (IsDummyTrack(TrackRoleOf(effect.m_szName))) {
         reading.registry.RegisterTrack(effect.m_szName, ParseUInt(effect.m_szGuid));
     }
-    effect.m_params = ReadParams(reading.context.names, element, KeyForm::Old);
+    effect.m_params = ReadParams(reading.context, element, KeyForm::Old);
     return effect;
 }
 
 ORVI_CLIP_EXTRA_DATA ReadClipExtraData(const Reading& reading, XmlNode element) {
     ORVI_CLIP_EXTRA_DATA block;
     ReadAttributes(element, kExtraDataAttributes, block);
-    block.m_params = ReadParams(reading.context.names, element, KeyForm::Old);
+    block.m_params = ReadParams(reading.context, element, KeyForm::Old);
     for (const XmlNode child : element.Children()) {
         if (child.Is(kZephiEffectElement)) {
-            ReadZephiEffect(reading.context.names, child, block.m_zephiEffectParams, KeyForm::Old);
+            ReadZephiEffect(reading.context, child, block.m_zephiEffectParams, KeyForm::Old);
         }
     }
     return block;
