@@ -75,7 +75,9 @@ enum HostCallbackCode : std::uint32_t {
     HostCallback_MaskFile = 26,
     /// `param` is an empty `std::u16string`. Fill it with the folder that a save's files are collected in.
     HostCallback_QueryCollectFolder = 27,
-    /// `param` is a `RejectedClip`: a clip of the project is not in the engine, and a save will not hold it.
+    /// `param` is a `RejectedClip`: a clip of the project did not reach the engine as the project stores it,
+    /// and
+    /// a save will not hold it. None comes after an abort.
     HostCallback_ClipRejected = 28,
     /// `param` is the `ORVI_PROJECT_INFO` just read. 0 ends the read with `LoadRefused` and E_FAIL.
     HostCallback_InformationRead = 29,
@@ -124,25 +126,29 @@ enum HostNoticeKind : std::uint32_t {
 
 /// Why a clip of the project did not reach the engine.
 enum RejectedClipReason : std::uint32_t {
-    /// The engine refused the clip. `dwTrack` is the engine track that it was to go on.
+    /// The engine refused the clip. `dwTimeline` and `dwTrack` are where it was to go, `cnsStart` its start
+    /// there.
     RejectedClip_EngineRefused = 0,
-    /// Nothing builds what the project stores there: a clip on an audio track that an old project gives no
-    /// role, or the title of a project older than version 300; `dwTrack` is the track's ID in the project. From
-    /// version 800 on, a clip of a track that is not read, since its TYPE is none of video, audio and effect or
-    /// one of its clips names a kind that the track does not take; `dwTrack` is the track's place among the
-    /// TRACK elements of its TIMELINE, from 0.
+    /// Nothing builds what the project stores there, or the clip stays out by its times or its track: one
+    /// beyond 100 hours, one on a track that the layout lacks, one of a track that is not read (from version
+    /// 800 on, a TYPE that is none of video, audio and effect, or a clip of a kind that the track does not
+    /// take), and in an old project one that no walk or builder makes, such as a clip on a track that has no
+    /// role, or the title of a version older than 300. `dwTimeline` is the engine timeline being built,
+    /// `dwTrack` the track's ID in an old project and its place among its timeline's tracks in a current one,
+    /// `cnsStart` the stored start.
     RejectedClip_NotBuilt = 1,
-    /// A video collage refused one of its sources. `dwTrack` is the index of the source in the collage.
+    /// A video collage refused one of its sources, or did not get it for its times or its index. `dwTrack` is
+    /// the index of the source in the collage.
     RejectedClip_SourceRefused = 2,
 };
 
 /// Where a clip stood that did not reach the engine.
 struct RejectedClip {
     std::uint32_t dwReason;    ///< a `RejectedClipReason`
-    std::uint32_t dwTimeline;  ///< the engine timeline being built
+    std::uint32_t dwTimeline;  ///< the engine timeline, as the reason says
     std::uint32_t dwTrack;     ///< as the reason says
     std::uint32_t dwReserved;  ///< 0
-    Time cnsStart;             ///< where the clip begins on its timeline
+    Time cnsStart;             ///< where the clip begins, as the reason says
 };
 static_assert(sizeof(RejectedClip) == 24);
 static_assert(offsetof(RejectedClip, cnsStart) == 16);

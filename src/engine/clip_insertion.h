@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/build_context.h"
 #include "engine/engine_clip_info.h"
@@ -22,17 +23,23 @@ struct InsertSteps {
     bool snap = true;      ///< when the load snaps at all
     /// Runs after the snapping, unless the clip is left out before; false leaves it out.
     std::function<bool(ENGINE_CLIP_INFO&)> correct = nullptr;
+    /// False for a record that stands for no clip of the project, such as the empty sound that keeps an
+    /// overlay's paired track in step with it: the host hears nothing of that one.
+    bool isStored = true;
+    /// The ID of the track that the project stores the clip on, when that is not the engine track.
+    std::optional<std::uint32_t> storedTrack;
 };
 
 /// Tests and snaps the record's times, corrects it, gives it its colour grading and its speed, and inserts it.
-/// The host is told where a clip stood when the engine or a collage refuses it, or when it is a collage
-/// source of a negative index. The clip went in exactly when the result is a success; one for a negative track
-/// never does.
+/// The clip went in exactly when the result is a success; one for a negative track never does. Unless it is no
+/// stored clip, the host is told where it stood when it is left out, and where it was to go when the engine
+/// or a collage refuses it.
 HRESULT InsertEngineClip(BuildContext& context, CEngineClipInfo& record, const ClipPlace& place,
                          const InsertSteps& steps = {});
 
 /// Tells the host of a stored clip that no builder makes into an engine clip, on the track that the project
-/// names by `storedTrack`.
+/// names by `storedTrack`, at the start that the project stores. After an abort the host hears of no more
+/// clips.
 void ReportClipNotBuilt(BuildContext& context, std::uint32_t storedTrack, Time start);
 
 /// Writes back a record that was read from the selected timeline and then changed.

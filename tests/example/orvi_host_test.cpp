@@ -444,9 +444,21 @@ TEST_F(OrviHost, NamesTheClipsOfOldProjectsThatAreNotBuiltAndSavesNothing) {
         {"0400",
          OldGroupsXml({}, voice + music + OldTrackXml("AUDIO", 9, OldClipXml(0, 3 * kSecond, 4 * kSecond))),
          "(timeline 0, stored track 9, 00:00:03)"},
-        // and the title of a project older than version 300.
+        // the title of a project older than version 300,
         {"0200", OldGroupsXml(OldTrackXml("PIP", 3) + title, voice + music),
          "(timeline 0, stored track 4, 00:00:05)"},
+        // a main video track whose companion is an overlay,
+        {"0700",
+         OldGroupsXml(OldTrackXml("MVIDEO_A", 0, OldClipXml(0, 2 * kSecond, 3 * kSecond)) +
+                      OldTrackXml("PIP", 1)),
+         "(timeline 0, stored track 0, 00:00:02)"},
+        // and a second audio composite of the fixed layout.
+        {"0400",
+         ElementXml("GROUP", AttributeXml("ID", 0), OldCompositeXml({})) +
+             ElementXml("GROUP", AttributeXml("ID", 1),
+                        OldCompositeXml(voice + music) +
+                            OldCompositeXml(OldTrackXml("AUDIO", 7, OldClipXml(0, 4 * kSecond, 5 * kSecond)))),
+         "(timeline 0, stored track 7, 00:00:04)"},
     };
     for (const auto& [version, tracks, lost] : cases) {
         SCOPED_TRACE(version);

@@ -609,6 +609,18 @@ TEST_F(OldAudioTest, MusicOfAPlayedTimelineTakesThePlaceOfItsCut) {
     EXPECT_EQ(host.engine.ClipAt(kMusic, 0).volumeKeys, (Keys{{0, 0}, {4 * s, 1}}));
     EXPECT_EQ(host.engine.ClipAt(kMusic, 2).volumeKeys, (Keys{{0, 1}, {3 * s, 1}}));
     EXPECT_EQ(RangesOf(kMusic, 1), Ranges{});
+    // Where the project stores what finds no room in the gap: the one before it, the one behind it, and the one
+    // that the builder does not reach.
+    EXPECT_THAT(
+        DescribeRejectedClips(host.reports),
+        testing::ElementsAre("not built: timeline 1, track 2, 0 s", "not built: timeline 1, track 2, 20 s",
+                             "not built: timeline 1, track 2, 3 s"));
+
+    // One that the engine refuses was to go into the gap.
+    Calls().FailNth("InsertClip", 4);
+    host.reports = {};
+    ASSERT_EQ(host.LoadText(project), S_OK);
+    EXPECT_THAT(DescribeRejectedClips(host.reports), testing::Contains("refused: timeline 0, track 2, 12 s"));
 }
 
 TEST_F(OldAudioTest, EachOfTwoCutsInARowIsReplacedByItsOwnMusic) {

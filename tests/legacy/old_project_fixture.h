@@ -43,17 +43,7 @@ protected:
                    : "none";
     }
 
-    /// Each clip that did not reach the engine, as "not built: timeline 0, track 7, 1 s".
-    std::vector<std::string> RejectedClips() const {
-        static constexpr const char* kReasons[] = {"refused", "not built", "source refused"};
-        std::vector<std::string> lines;
-        for (const RejectedClip& clip : host.reports.rejectedClips) {
-            lines.push_back(std::string(kReasons[clip.dwReason]) + ": timeline " +
-                            std::to_string(clip.dwTimeline) + ", track " + std::to_string(clip.dwTrack) + ", " +
-                            std::to_string(clip.cnsStart / kSecond) + " s");
-        }
-        return lines;
-    }
+    std::vector<std::string> RejectedClips() const { return DescribeRejectedClips(host.reports); }
 
     /// Each track as the first letter of its type and the seconds of its clips: "V 0-4 3-7".
     std::vector<std::string> Tracks(std::size_t timeline = 0) {

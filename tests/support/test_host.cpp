@@ -262,4 +262,15 @@ TextResult TestHost::Convert(ConvertOperation operation, std::string_view xml) {
     });
 }
 
+std::vector<std::string> DescribeRejectedClips(const HostReports& reports) {
+    static constexpr const char* kReasons[] = {"refused", "not built", "source refused"};
+    std::vector<std::string> lines;
+    for (const RejectedClip& clip : reports.rejectedClips) {
+        lines.push_back(std::string(kReasons[clip.dwReason]) + ": timeline " + std::to_string(clip.dwTimeline) +
+                        ", track " + std::to_string(clip.dwTrack) + ", " +
+                        std::to_string(clip.cnsStart / kSecond) + " s");
+    }
+    return lines;
+}
+
 }  // namespace orvi::test

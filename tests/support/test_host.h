@@ -56,6 +56,9 @@ struct HostReports {
     std::vector<RejectedClip> rejectedClips;
 };
 
+/// Each clip that did not reach the engine, as "not built: timeline 0, track 7, 1 s".
+std::vector<std::string> DescribeRejectedClips(const HostReports& reports);
+
 /// The outcome of an operation that hands out a project text.
 struct TextResult {
     HRESULT result;

@@ -99,8 +99,11 @@ void MarkSoundIfNamingNoFile(const OldBuild& build, const ORVI_CLIP& clip, CEngi
 MediumOutcome SetMusicMedium(OldBuild& build, const ORVI_CLIP& clip, const ClipPlace& place,
                              CEngineClipInfo& record, AudioUserData& userData) {
     ORVI_MEDIA_SOURCE* source = FindMediaSource(build, clip);
-    if (source == nullptr || source->m_szPath == kAudioDummy) {
+    if (source == nullptr) {
         return MediumOutcome::SkipClip;
+    }
+    if (source->m_szPath == kAudioDummy) {
+        return MediumOutcome::Nothing;
     }
     if (build.Media().NamesNoFile(source->m_szPath)) {
         return BuildWithoutFile(build, clip, record, userData);

@@ -31,8 +31,10 @@ void SetStoredAudioRange(const ORVI_CLIP& clip, CEngineClipInfo& record);
 void MarkSoundIfNamingNoFile(const OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& record);
 
 enum class MediumOutcome {
-    Build,  ///< the clip goes in, though perhaps without a file
-    SkipClip,
+    Build,     ///< the clip goes in, though perhaps without a file
+    SkipClip,  ///< the clip is left out, and lost to a save
+    /// The clip is left out, and nothing is lost: it stands for silence, or the host has declined it.
+    Nothing,
     EndTrack,  ///< the host has aborted the load
 };
 

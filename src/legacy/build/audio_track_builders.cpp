@@ -7,6 +7,7 @@
 #include "legacy/build/audio_splice.h"
 #include "legacy/build/clip_medium.h"
 #include "legacy/build/clip_sound.h"
+#include "legacy/build/unbuilt_clips.h"
 
 namespace orvi {
 namespace {
@@ -50,7 +51,7 @@ void SetVolume(const InsertedSound& inserted, const ORVI_CLIP& clip, FirstKey fi
 MediumOutcome MakeSmartSound(OldBuild& build, const ORVI_CLIP& clip, const CORVISmartSoundObject& object,
                              CEngineClipInfo& record, AudioUserData& userData) {
     if (build.Host().ReportToHost(HostNotice_SmartSoundClip, object.m_szPath) == 0) {
-        return MediumOutcome::SkipClip;
+        return MediumOutcome::Nothing;
     }
     ENGINE_CLIP_INFO& info = record.Info();
     info.dwClipType = TYPE_SMARTSOUND;
@@ -71,7 +72,7 @@ void LimitSpeedByTrack(const OldBuild& build, std::int32_t track, const ORVI_CLI
     }
 }
 
-void InsertMusicClip(OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& record,
+void InsertMusicClip(OldBuild& build, const ORVI_TRACK& track, const ORVI_CLIP& clip, CEngineClipInfo& record,
                      const AudioUserData& userData, const ClipPlace& ownPlace, AudioSplice& splice) {
     const ClipPlace place = splice.IsOpen() ? splice.NextPlace() : ownPlace;
     const auto correct = [&](ENGINE_CLIP_INFO& info) {
@@ -79,7 +80,8 @@ void InsertMusicClip(OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& re
         ClampClipToMediaLength(build.context, info);
         return !splice.IsOpen() || splice.Fit(info, userData.fSpeedFactor);
     };
-    if (Failed(InsertEngineClip(build.context, record, place, {.correct = correct}))) {
+    if (Failed(
+            InsertEngineClip(build.context, record, place, {.correct = correct, .storedTrack = track.m_nId}))) {
         return;
     }
     const InsertedSound inserted(build, place, record.Info());
@@ -102,7 +104,8 @@ void BuildAudioTrackClips(OldBuild& build, const ORVI_TRACK& track) {
     ClipPlace place{MusicTrackOf(build, track), 0};
     TrackUserData shared(build);
     AudioSplice splice(build, place.track);
-    for (const ORVI_CLIP& clip : track.m_clips) {
+    for (std::size_t index = 0; index < track.m_clips.size(); ++index) {
+        const ORVI_CLIP& clip = track.m_clips[index];
         build.context.CountProgress();
         CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
         AudioUserData& userData = shared.HandTo(record);
@@ -115,10 +118,17 @@ void BuildAudioTrackClips(OldBuild& build, const ORVI_TRACK& track) {
                                           : SetMusicMedium(build, clip, place, record, userData);
         if (outcome == MediumOutcome::Build) {
             ReadClipParams(clip, record, userData);
-            InsertMusicClip(build, clip, record, userData, place, splice);
+            InsertMusicClip(build, track, clip, record, userData, place, splice);
             ++place.position;
+        } else if (outcome == MediumOutcome::SkipClip) {
+            ReportClipNotBuilt(build.context, track.m_nId, clip.m_cnsStart);
         }
-        if (outcome == MediumOutcome::EndTrack || splice.IsFull()) {
+        if (outcome == MediumOutcome::EndTrack) {
+            return;
+        }
+        if (splice.IsFull()) {
+            // The clip that began behind the gap has been reported, and those that follow it have no room.
+            ReportClipsNotBuilt(build, track, index + 1);
             return;
         }
     }
@@ -134,11 +144,14 @@ void BuildLegacyAudioTrackClips(OldBuild& build, const ORVI_TRACK& track) {
         if (outcome == MediumOutcome::EndTrack) {
             return;
         }
-        if (outcome == MediumOutcome::SkipClip) {
+        if (outcome != MediumOutcome::Build) {
+            if (outcome == MediumOutcome::SkipClip) {
+                ReportClipNotBuilt(build.context, track.m_nId, clip.m_cnsStart);
+            }
             continue;
         }
         ReadClipParams(clip, record, userData);
-        if (Succeeded(InsertMediaClip(build, record, place, false))) {
+        if (Succeeded(InsertMediaClip(build, record, place, track.m_nId, false))) {
             const InsertedSound inserted(build, place, record.Info());
             inserted.SetMute(clip.m_bMute);
             SetVolume(inserted, clip, FirstKey::AsStored);

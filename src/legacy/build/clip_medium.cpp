@@ -70,13 +70,14 @@ void SetVideoSourceRange(const ORVI_CLIP& clip, const ORVI_MEDIA_SOURCE& source,
     video.cnsOutPoint = playsWholeFile ? duration : clip.m_cnsMediaStop;
 }
 
-HRESULT InsertMediaClip(OldBuild& build, CEngineClipInfo& record, const ClipPlace& place, bool isMuted) {
+HRESULT InsertMediaClip(OldBuild& build, CEngineClipInfo& record, const ClipPlace& place,
+                        std::uint32_t storedTrack, bool isMuted) {
     const auto correct = [&](ENGINE_CLIP_INFO& info) {
         LimitClipSpeedRatio(info, /*wide=*/isMuted);
         ClampClipToMediaLength(build.context, info);
         return true;
     };
-    return InsertEngineClip(build.context, record, place, {.correct = correct});
+    return InsertEngineClip(build.context, record, place, {.correct = correct, .storedTrack = storedTrack});
 }
 
 }  // namespace orvi

@@ -26,8 +26,9 @@ std::optional<Text> StoredPathNamingNoFile(const OldBuild& build, const ORVI_CLI
 void SetAudioSourceRange(const ORVI_CLIP& clip, const ORVI_MEDIA_SOURCE& source, CEngineClipInfo& record);
 void SetVideoSourceRange(const ORVI_CLIP& clip, const ORVI_MEDIA_SOURCE& source, CEngineClipInfo& record);
 
-/// Inserts a video or audio record, with its speed limited and its range ending with its file. A clip that is
-/// not heard has wider limits.
-HRESULT InsertMediaClip(OldBuild& build, CEngineClipInfo& record, const ClipPlace& place, bool isMuted);
+/// Inserts a video or audio record of a clip stored on the track of `storedTrack`, with its speed limited and
+/// its range ending with its file. A clip that is not heard has wider limits.
+HRESULT InsertMediaClip(OldBuild& build, CEngineClipInfo& record, const ClipPlace& place,
+                        std::uint32_t storedTrack, bool isMuted);
 
 }  // namespace orvi

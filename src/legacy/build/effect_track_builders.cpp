@@ -48,6 +48,9 @@ void BuildTitleTrack(OldBuild& build, const ORVI_COMPOSITE& composite) {
     auto titleTrackId = static_cast<std::uint32_t>(titleTrack);
     std::int32_t position = 0;
     for (const ORVI_EFFECT& effect : composite.m_effects) {
+        if (build.IsAborted()) {
+            return;
+        }
         if (TrackRoleOf(effect.m_szName) == TrackRole::TitleDummy) {
             titleTrackId = ParseUInt(effect.m_szGuid);
             titleTrack = build.TrackNamedBy(titleTrackId);
@@ -57,16 +60,16 @@ void BuildTitleTrack(OldBuild& build, const ORVI_COMPOSITE& composite) {
             build.HasFixedLayout() && !build.Traits().since0500 ? build.slots.title[0] : titleTrack;
         if (!build.Traits().since0300) {
             // Titles this old have no script that could be read, so the engine gets a record without a type,
-            // which no save can hold: the host learns that the title is lost.
+            // which no save can hold: the host learns that the title is lost, wherever the record went.
             CEngineClipInfo record(build.context.Records());
-            if (InsertTemplateEffect(build, effect, record, {track, position++}, {}, count)) {
-                ReportClipNotBuilt(build.context, titleTrackId, effect.m_cnsStart);
-            }
+            InsertTemplateEffect(build, effect, record, {track, position++}, {}, count, {.isStored = false});
+            ReportClipNotBuilt(build.context, titleTrackId, effect.m_cnsStart);
         } else if (titleTrack != build.slots.title[2] || TitleTypeOf(build.slots, titleTrack)) {
             // Those of the third title track are time codes, and belong to the main video.
             CEngineClipInfo record(build.context.Records(), TYPE_TEMPLATE, effect.m_cnsStart, effect.m_cnsStop);
             const TextView alias = FillTitle(build, effect, titleTrack, record);
-            InsertTemplateEffect(build, effect, record, {track, position++}, alias, count);
+            InsertTemplateEffect(build, effect, record, {track, position++}, alias, count,
+                                 {.storedTrack = titleTrackId});
         }
     }
 }
@@ -81,9 +84,9 @@ void BuildEffectTrack(OldBuild& build, const ORVI_COMPOSITE& composite) {
         }
         CEngineClipInfo record(build.context.Records(), TYPE_EFFECT, effect.m_cnsStart, effect.m_cnsStop);
         if (FillEffectDescriptor(build, effect, record.Info().effect, record.Arena())) {
-            const std::int32_t track =
-                build.EngineTrackOf(static_cast<std::uint32_t>(trackId), build.slots.effect);
-            InsertEngineClip(build.context, record, {track, position++});
+            const auto storedTrack = static_cast<std::uint32_t>(trackId);
+            const std::int32_t track = build.EngineTrackOf(storedTrack, build.slots.effect);
+            InsertEngineClip(build.context, record, {track, position++}, {.storedTrack = storedTrack});
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "base/result.h"
-#include "engine/clip_insertion.h"
 #include "legacy/build/audio_builders.h"
 #include "legacy/build/groups.h"
 #include "legacy/build/template_builders.h"
+#include "legacy/build/unbuilt_clips.h"
 #include "legacy/build/video_builders.h"
 #include "legacy/build/walk_steps.h"
 #include "legacy/build/walkers.h"
@@ -10,9 +10,28 @@
 namespace orvi {
 namespace {
 
+/// Everything behind the first `walked` of a list.
+template <class Items, class Report>
+void ReportAllBut(const Items& items, std::size_t walked, const Report& report) {
+    for (std::size_t further = walked; further < items.size(); ++further) {
+        report(items[further]);
+    }
+}
+
+void ReportTracksBut(OldBuild& build, const std::vector<ORVI_TRACK>& tracks, std::size_t walked,
+                     OldGroup group) {
+    ReportAllBut(tracks, walked, [&](const ORVI_TRACK& track) { ReportTrackNotBuilt(build, track, group); });
+}
+
+void ReportCompositesBut(OldBuild& build, Composites composites, std::size_t walked, OldGroup group) {
+    ReportAllBut(composites, walked,
+                 [&](const ORVI_COMPOSITE& composite) { ReportCompositeNotBuilt(build, composite, group); });
+}
+
 void WalkFixedVideoComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
     if (!composite.m_composites.empty()) {
         WalkFixedVideoComposite(build, composite.m_composites.front());
+        ReportCompositesBut(build, composite.m_composites, 1, OldGroup::Video);
     }
     const std::vector<ORVI_TRACK>& tracks = composite.m_tracks;
     if (tracks.size() < 2) {
@@ -31,15 +50,21 @@ void WalkFixedVideoComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
         }
     }
     BuildEffectTrack(build, composite);
+    ReportTracksBut(build, tracks, 2, OldGroup::Video);
 }
 
-/// The first composite that has a track of its own holds the overlay and the titles, and ends the group.
+/// The first composite that has a track of its own holds the overlay and the titles, and ends the group. Of
+/// each composite only the first nested one is walked, and of that one only the first track is an overlay.
 void WalkFixedVideoGroup(OldBuild& build) {
-    for (const ORVI_COMPOSITE& composite : VideoCompositesOf(*build.timeline)) {
+    const Composites composites = VideoCompositesOf(*build.timeline);
+    for (std::size_t index = 0; index < composites.size(); ++index) {
+        const ORVI_COMPOSITE& composite = composites[index];
         if (!composite.m_composites.empty() && !build.IsAborted()) {
             WalkFixedVideoComposite(build, composite.m_composites.front());
+            ReportCompositesBut(build, composite.m_composites, 1, OldGroup::Video);
         }
         if (composite.m_tracks.empty()) {
+            ReportEffectsNotBuilt(build, composite);
             continue;
         }
         if (!build.IsAborted()) {
@@ -48,26 +73,24 @@ void WalkFixedVideoGroup(OldBuild& build) {
         if (!build.IsAborted()) {
             BuildTitleTrack(build, composite);
         }
+        ReportTracksBut(build, composite.m_tracks, 1, OldGroup::Video);
+        ReportCompositesBut(build, composites, index + 1, OldGroup::Video);
         return;
     }
 }
 
+/// The first two tracks are A and B; there is no main audio without both.
 void WalkFixedMainAudio(OldBuild& build, const ORVI_COMPOSITE& composite) {
     const std::vector<ORVI_TRACK>& tracks = composite.m_tracks;
     if (tracks.size() < 2) {
+        ReportTracksBut(build, tracks, 0, OldGroup::Audio);
         return;
     }
     const std::int32_t engineTrack = build.slots.mainAudio;
     ApplyTrackGain(build, engineTrack, tracks[0]);
     ApplyTrackMute(build, engineTrack, tracks[0]);
     BuildMainAudio(build, MainTracks(build, tracks[0], tracks[1], engineTrack), engineTrack);
-}
-
-/// A track that the layout gives no role: none of its clips is built, and the host learns of each.
-void ReportTrackNotBuilt(OldBuild& build, const ORVI_TRACK& track) {
-    for (const ORVI_CLIP& clip : track.m_clips) {
-        ReportClipNotBuilt(build.context, track.m_nId, clip.m_cnsStart);
-    }
+    ReportTracksBut(build, tracks, 2, OldGroup::Audio);
 }
 
 void WalkFixedAudioTrack(OldBuild& build, const ORVI_TRACK& track, std::int32_t engineTrack) {
@@ -77,7 +100,7 @@ void WalkFixedAudioTrack(OldBuild& build, const ORVI_TRACK& track, std::int32_t 
     const TrackSlotTable& slots = build.slots;
     const bool isAudio1 = engineTrack == slots.audio[0];
     if (!isAudio1 && engineTrack != slots.audio[1] && engineTrack != slots.pairedAudio[0]) {
-        ReportTrackNotBuilt(build, track);
+        ReportTrackNotBuilt(build, track, OldGroup::Audio);
         return;
     }
     ApplyTrackMute(build, engineTrack, track);
@@ -90,10 +113,11 @@ void WalkFixedAudioTrack(OldBuild& build, const ORVI_TRACK& track, std::int32_t 
 }
 
 /// From version 500 on, a track's ID says its role; before that, the first two tracks are audio 1 and 2, and
-/// those behind them have none.
+/// those behind them have none. The first nested composite is the main audio.
 void WalkFixedAudioComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
     if (!composite.m_composites.empty()) {
         WalkFixedMainAudio(build, composite.m_composites.front());
+        ReportCompositesBut(build, composite.m_composites, 1, OldGroup::Audio);
     }
     const std::vector<ORVI_TRACK>& tracks = composite.m_tracks;
     if (build.Traits().since0500) {
@@ -105,9 +129,7 @@ void WalkFixedAudioComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
     } else if (!tracks.empty()) {
         WalkFixedAudioTrack(build, tracks[0], build.slots.audio[0]);
         WalkFixedAudioTrack(build, tracks[1], build.slots.audio[1]);
-        for (std::size_t further = 2; further < tracks.size() && !build.IsAborted(); ++further) {
-            ReportTrackNotBuilt(build, tracks[further]);
-        }
+        ReportTracksBut(build, tracks, 2, OldGroup::Audio);
     }
 }
 
@@ -117,6 +139,7 @@ bool WalkFixedLayoutTimeline(OldBuild& build) {
     WalkFixedVideoGroup(build);
     if (const Composites audio = AudioCompositesOf(*build.timeline); !audio.empty() && !build.IsAborted()) {
         WalkFixedAudioComposite(build, audio.front());
+        ReportCompositesBut(build, audio, 1, OldGroup::Audio);
     }
     return !build.IsAborted();
 }

@@ -90,12 +90,11 @@ void SetMuteAndVolume(const InsertedSound& inserted, const ORVI_CLIP& clip) {
     inserted.SetDefaultVolumeKeys();
 }
 
-/// The sound of a missing file is left out, and its picture stands for the clip. A medium that names no file
-/// has nothing to be found: its sound stands in for what the project stored, as music does, so that the host
-/// learns of it.
+/// The sound of a missing file is left out, as is one of no library object. A medium that names no file has
+/// nothing to be found: its sound stands in for what the project stored, as music does, so that the host learns
+/// of it.
 bool IsBuilt(const OldBuild& build, const ORVI_MEDIA_SOURCE* source) {
-    return source != nullptr && source->m_szPath != kAudioDummy &&
-           (source->IsPresent() || build.Media().NamesNoFile(source->m_szPath));
+    return source != nullptr && (source->IsPresent() || build.Media().NamesNoFile(source->m_szPath));
 }
 
 }  // namespace
@@ -103,7 +102,12 @@ bool IsBuilt(const OldBuild& build, const ORVI_MEDIA_SOURCE* source) {
 void BuildMainAudioClip(OldBuild& build, const MainClip& main) {
     const ORVI_CLIP& clip = main.clip;
     const ORVI_MEDIA_SOURCE* source = FindMediaSource(build, clip);
+    // The dummy stands for silence, which no save needs to hold.
+    if (source != nullptr && source->m_szPath == kAudioDummy) {
+        return;
+    }
     if (!IsBuilt(build, source)) {
+        ReportClipNotBuilt(build.context, main.track.m_nId, clip.m_cnsStart);
         return;
     }
     CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
@@ -120,7 +124,7 @@ void BuildMainAudioClip(OldBuild& build, const MainClip& main) {
     TakeUserDataOfPicture(build, main, userData);
     AudioReverseFromParams(clip, record);
 
-    if (Succeeded(InsertMediaClip(build, record, main.Place(), clip.m_bMute))) {
+    if (Succeeded(InsertMediaClip(build, record, main.Place(), main.track.m_nId, clip.m_bMute))) {
         SetMuteAndVolume(InsertedSound(build, main.Place(), record.Info()), clip);
     }
 }

@@ -74,7 +74,8 @@ void ApplyExtraData(OldBuild& build, VideoRecord& video, const ORVI_MEDIA_SOURCE
 void InsertEmptySound(OldBuild& build, const ClipPlace& place) {
     if (build.Traits().fixedLayoutBuilt && build.Traits().version != kVersion500) {
         CEngineClipInfo empty(build.context.Records());
-        InsertEngineClip(build.context, empty, {build.slots.GetPiPAudioTrack(place.track), place.position});
+        InsertEngineClip(build.context, empty, {build.slots.GetPiPAudioTrack(place.track), place.position},
+                         {.isStored = false});
     }
 }
 
@@ -99,7 +100,7 @@ void BuildPiPClips(OldBuild& build, const ORVI_TRACK& track) {
         }
 
         const ClipPlace place{engineTrack, static_cast<std::int32_t>(index)};
-        if (Succeeded(InsertMediaClip(build, video.record, place, IsAudioMuted(sound, index)))) {
+        if (Succeeded(InsertMediaClip(build, video.record, place, track.m_nId, IsAudioMuted(sound, index)))) {
             InsertEmptySound(build, place);
         }
     }
@@ -114,7 +115,7 @@ void BuildParticleClips(OldBuild& build, const ORVI_TRACK& track) {
         userData.fThumbnailProgress = 1;
         ReadTemplateParams(build, effect, kParticleIdParams, record, userData);
         InsertTemplateEffect(build, effect, record, {engineTrack, static_cast<std::int32_t>(effect.m_nId)},
-                             ReadField(userData.szAlias), track.m_effects.size());
+                             ReadField(userData.szAlias), track.m_effects.size(), {.storedTrack = track.m_nId});
     }
 }
 

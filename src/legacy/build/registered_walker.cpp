@@ -1,6 +1,7 @@
 #include "base/result.h"
 #include "legacy/build/audio_builders.h"
 #include "legacy/build/groups.h"
+#include "legacy/build/unbuilt_clips.h"
 #include "legacy/build/video_builders.h"
 #include "legacy/build/walk_steps.h"
 #include "legacy/build/walkers.h"
@@ -10,17 +11,25 @@ namespace {
 
 using TrackIterator = std::vector<ORVI_TRACK>::const_iterator;
 
-/// Moves on from an A track to the track behind it, which is used up whatever it is. Null unless it has `role`.
-const ORVI_TRACK* TakeCompanion(TrackIterator& track, const ORVI_COMPOSITE& composite, TrackRole role) {
+/// Moves on from an A track to the track behind it, which is used up whatever it is. Null unless it has `role`:
+/// then neither track is built.
+const ORVI_TRACK* TakeCompanion(OldBuild& build, TrackIterator& track, const ORVI_COMPOSITE& composite,
+                                TrackRole role, OldGroup group) {
+    const ORVI_TRACK& a = *track;
     if (++track == composite.m_tracks.end()) {
         throw ResultError(E_INVALIDARG);
     }
-    return TrackRoleOf(track->m_szName) == role ? &*track : nullptr;
+    if (TrackRoleOf(track->m_szName) == role) {
+        return &*track;
+    }
+    ReportTrackNotBuilt(build, a, group);
+    ReportTrackNotBuilt(build, *track, group);
+    return nullptr;
 }
 
 void WalkMainVideo(OldBuild& build, const ORVI_COMPOSITE& composite, TrackIterator& track) {
     const ORVI_TRACK& a = *track;
-    if (const ORVI_TRACK* b = TakeCompanion(track, composite, TrackRole::MainVideoB)) {
+    if (const ORVI_TRACK* b = TakeCompanion(build, track, composite, TrackRole::MainVideoB, OldGroup::Video)) {
         const MainTracks tracks(build, a, *b, build.slots.mainVideo);
         for (std::size_t position = 0; position < tracks.ClipCount(); ++position) {
             DispatchVideoClip(build, tracks, position);
@@ -38,6 +47,8 @@ void WalkVideoComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
             WalkMainVideo(build, composite, track);
         } else if (role == TrackRole::PiP) {
             BuildPiPTrack(build, *track);
+        } else {
+            ReportTrackNotBuilt(build, *track, OldGroup::Video);
         }
     }
     DispatchCompositeEffect(build, composite);
@@ -48,7 +59,7 @@ void WalkMainAudio(OldBuild& build, const ORVI_COMPOSITE& composite, TrackIterat
     const std::int32_t engineTrack = build.GetTrackEngineIndex(a.m_nId);
     ApplyTrackGain(build, engineTrack, a);
     ApplyTrackMute(build, engineTrack, a);
-    if (const ORVI_TRACK* b = TakeCompanion(track, composite, TrackRole::MainAudioB)) {
+    if (const ORVI_TRACK* b = TakeCompanion(build, track, composite, TrackRole::MainAudioB, OldGroup::Audio)) {
         BuildMainAudio(build, MainTracks(build, a, *b, build.slots.mainAudio), engineTrack);
     }
 }
@@ -66,6 +77,8 @@ void WalkAudioComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
             ApplyTrackMute(build, engineTrack, *track);
             ApplyTrackGain(build, engineTrack, *track);
             BuildAudioTrackClips(build, *track);
+        } else {
+            ReportTrackNotBuilt(build, *track, OldGroup::Audio);
         }
     }
 }

@@ -71,7 +71,8 @@ void BuildTemplateClip(OldBuild& build, const MainClip& main) {
         part.dwScriptBufferSize = static_cast<std::uint32_t>(script.size());
     }
     SetTransitions(build, main, record);
-    InsertEngineClip(build.context, record, PlaceById(main), {.testTime = false});
+    InsertEngineClip(build.context, record, PlaceById(main),
+                     {.testTime = false, .storedTrack = main.track.m_nId});
 }
 
 void BuildVirtualCutClip(OldBuild& build, const MainClip& main) {
@@ -92,7 +93,8 @@ void BuildVirtualCutClip(OldBuild& build, const MainClip& main) {
     }
     SetSound(info, sound);
 
-    const HRESULT result = InsertEngineClip(build.context, record, PlaceById(main));
+    const HRESULT result =
+        InsertEngineClip(build.context, record, PlaceById(main), {.storedTrack = main.track.m_nId});
     if (result == S_OK) {
         build.NoteVirtualCut(main.engineTrack, played);
     }

@@ -74,15 +74,15 @@ void ReadTemplateParams(OldBuild& build, const ORVI_EFFECT& effect, const Templa
 }
 
 bool InsertTemplateEffect(OldBuild& build, const ORVI_EFFECT& effect, CEngineClipInfo& record,
-                          const ClipPlace& place, TextView alias, std::size_t count) {
-    if (place.track < 0) {
-        return false;
+                          const ClipPlace& place, TextView alias, std::size_t count, const InsertSteps& steps) {
+    // Nothing is announced for a track that is not there, but the host hears of what stays out.
+    if (place.track >= 0) {
+        build.Host().SendTemplateInfo(alias, static_cast<std::uint32_t>(count),
+                                      static_cast<std::uint32_t>(place.position));
+        record.Info().templ.cnsInPoint = 0;
+        record.Info().templ.cnsOutPoint = SaturatingSubtract(effect.m_cnsStop, effect.m_cnsStart);
     }
-    build.Host().SendTemplateInfo(alias, static_cast<std::uint32_t>(count),
-                                  static_cast<std::uint32_t>(place.position));
-    record.Info().templ.cnsInPoint = 0;
-    record.Info().templ.cnsOutPoint = SaturatingSubtract(effect.m_cnsStop, effect.m_cnsStart);
-    return Succeeded(InsertEngineClip(build.context, record, place));
+    return Succeeded(InsertEngineClip(build.context, record, place, steps));
 }
 
 }  // namespace orvi

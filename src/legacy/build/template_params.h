@@ -31,9 +31,9 @@ void ReadTemplateParams(OldBuild& build, const ORVI_EFFECT& effect, const Templa
                         CEngineClipInfo& record, TemplateUserData& userData);
 
 /// Announces the record of a title or a particle as one of `count`, and inserts it to play from its beginning.
-/// Does nothing for a negative track. True when the record went in.
+/// Announces nothing for a negative track, where the record stays out. True when the record went in.
 bool InsertTemplateEffect(OldBuild& build, const ORVI_EFFECT& effect, CEngineClipInfo& record,
-                          const ClipPlace& place, TextView alias, std::size_t count);
+                          const ClipPlace& place, TextView alias, std::size_t count, const InsertSteps& steps);
 
 /// A template without a parent is its own.
 template <class UserData>

@@ -83,7 +83,7 @@ void BuildVideoClip(OldBuild& build, const MainClip& main) {
     ApplyTimecodeTitle(build, video);
 
     const bool isMuted = IsAudioMuted(FindMainAudioTrack(*build.timeline, main.onTrackA), main.index);
-    InsertMediaClip(build, video.record, main.Place(), isMuted);
+    InsertMediaClip(build, video.record, main.Place(), main.track.m_nId, isMuted);
 }
 
 }  // namespace orvi

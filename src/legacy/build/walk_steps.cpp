@@ -8,6 +8,7 @@
 #include "legacy/build/audio_builders.h"
 #include "legacy/build/clip_sound.h"
 #include "legacy/build/template_builders.h"
+#include "legacy/build/unbuilt_clips.h"
 #include "legacy/build/video_builders.h"
 
 namespace orvi {
@@ -122,6 +123,8 @@ void DispatchCompositeEffect(OldBuild& build, const ORVI_COMPOSITE& composite) {
         BuildEffectTrack(build, composite);
     } else if (role == TrackRole::TitleDummy) {
         BuildTitleTrack(build, composite);
+    } else if (role == TrackRole::None) {
+        ReportEffectsNotBuilt(build, composite);
     }
 }
 

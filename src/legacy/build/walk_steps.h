@@ -43,7 +43,8 @@ private:
 void DispatchVideoClip(OldBuild& build, const MainTracks& tracks, std::size_t position);
 /// Builds all clips of the main audio, whose engine track is `engineTrack`.
 void BuildMainAudio(OldBuild& build, const MainTracks& tracks, std::int32_t engineTrack);
-/// Builds the effect or title track that a composite stands for, if any.
+/// Builds the effect or title track that a composite stands for, if any. Effects led by no dummy are built by
+/// nothing.
 void DispatchCompositeEffect(OldBuild& build, const ORVI_COMPOSITE& composite);
 
 void ApplyTrackMute(OldBuild& build, std::int32_t engineTrack, const ORVI_TRACK& track);

@@ -239,8 +239,11 @@ TEST_F(Components, CollageSourcesAreBuiltLikeClipsButNeverReachTheTrack) {
     EXPECT_THAT(
         Calls().Lines({"Collage.AddClip", "InsertClip"}),
         ElementsAre("Collage.AddClip(0)", "Collage.AddClip(1)", "Collage.AddClip(2)", "InsertClip(0, 0)"));
-    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 1U)
-        << "the refused source; the one beyond 100 hours is no refusal";
+    ASSERT_EQ(host.reports.rejectedClips.size(), 2U) << "the refused source, and the one beyond 100 hours";
+    for (const RejectedClip& source : host.reports.rejectedClips) {
+        EXPECT_EQ(source.dwReason, RejectedClip_SourceRefused);
+    }
+    EXPECT_EQ(host.reports.rejectedClips[1].dwTrack, 3U);
     const CollageLayout* collage = ClipAt(0).Component<CollageLayout>();
     ASSERT_NE(collage, nullptr);
     EXPECT_EQ(collage->sources.at(1).Item<Text>(ClipAttr_MissingMediaPath), gone);

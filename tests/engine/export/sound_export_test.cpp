@@ -133,7 +133,9 @@ TEST_F(SoundExport, ClipThatStaysOutLeavesItsNeighbourAlone) {
             EXPECT_THAT(StartsOf(0), ElementsAre(20));
             EXPECT_EQ(ClipAt(0).mute, 0U);
             EXPECT_THAT(ClipAt(0).volumeKeys, ElementsAre(VolumeKey{0, 1}, VolumeKey{30, 1}));
-            EXPECT_EQ(host.Count(HostCallback_ClipRejected), refused ? 1U : 0U);
+            ASSERT_EQ(host.reports.rejectedClips.size(), 1U) << "refused, or beyond 100 hours";
+            EXPECT_EQ(host.reports.rejectedClips[0].dwReason,
+                      refused ? RejectedClip_EngineRefused : RejectedClip_NotBuilt);
         }
     }
 }

@@ -42,13 +42,19 @@ TEST_F(TimelineExport, EffectClipWithoutAKnownEffectIsLeftOutAlone) {
     EXPECT_THAT(host.Notices(HostNotice_EffectUnknown), ElementsAre("rare"));
 }
 
-TEST_F(TimelineExport, OnlyTemplatesMayLieBeyondAHundredHours) {
-    Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 1, kHundredHours) +
-                                   ClipXml("VIDEO", kFilm, 2, kHundredHours + 1) +
-                                   ClipXml("VIRTUALCUT", 0, 3, kHundredHours + 1) +
-                                   ClipXml("TEMPLATE", 0, 4, kHundredHours + 1)));
-    EXPECT_THAT(StartsOf(0), ElementsAre(1, 4));
-    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
+TEST_F(TimelineExport, OnlyTemplatesMayLieBeyondAHundredHoursAndTheHostHearsOfTheOthers) {
+    Load(TrackXml(kAudioTrack) + TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 1, kHundredHours) +
+                                                           ClipXml("VIDEO", kFilm, 2, kHundredHours + 1) +
+                                                           ClipXml("VIRTUALCUT", 0, 3, kHundredHours + 1) +
+                                                           ClipXml("TEMPLATE", 0, 4, kHundredHours + 1)));
+    EXPECT_THAT(StartsOf(1), ElementsAre(1, 4));
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, Time>> rejected;
+    for (const RejectedClip& clip : host.reports.rejectedClips) {
+        rejected.emplace_back(clip.dwReason, clip.dwTrack, clip.cnsStart);
+    }
+    // Every clip goes in at the front, so the last goes first.
+    EXPECT_THAT(rejected, ElementsAre(std::tuple(RejectedClip_NotBuilt, 1U, 3),
+                                      std::tuple(RejectedClip_NotBuilt, 1U, 2)));
 }
 
 TEST_F(TimelineExport, ClipThatCannotReachTheEngineIsReportedWhereItStoodUnlessThereIsNoWayIn) {
