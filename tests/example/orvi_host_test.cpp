@@ -457,6 +457,22 @@ TEST_F(OrviHost, NamesTheClipsOfOldProjectsThatAreNotBuiltAndSavesNothing) {
     }
 }
 
+TEST_F(OrviHost, NamesTheSoundOfABinaryProjectThatIsNotBuiltAndSavesNothing) {
+    sandbox.Write("saved.xml", "the old file");
+    const Text film = sandbox.Write("film.mp4");
+    const auto scene = [&](Time end) {
+        const AudioChunk sound{.path = sandbox.Write("song.wav"), .end = end * kSecond, .out = end * kSecond};
+        return SceneChunk(film, 0, 4 * kSecond, sound.AsAddedSound());
+    };
+    // The second scene's sound would end while the first one's still plays.
+    sandbox.Write("old.prj", BinaryProject(LibraryChunk({film}) + scene(6) + scene(1)));
+
+    EXPECT_THAT(Failure("resave old.prj saved.xml"),
+                HasSubstr("nothing saved, since clips would be lost: a clip that is not built (timeline 0, "
+                          "track ID 5, 00:00:04)\n"));
+    EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
+}
+
 TEST_F(OrviHost, KeepsTheLibraryOfAProjectWithoutTimelines) {
     sandbox.Write("in.xml",
                   ElementXml("PROJECT", R"(VERSION="1600" PROJECT_TYPE="2")",

@@ -27,6 +27,10 @@ bool StoryboardBuild::Append(CEngineClipInfo& record, ClipPlace& place) const {
     return true;
 }
 
+void StoryboardBuild::ReportNotBuilt(const ClipPlace& place, Time start) const {
+    ReportClipNotBuilt(context, static_cast<std::uint32_t>(place.track), start);
+}
+
 Time StoryboardBuild::StartAfterLastClip(const ClipPlace& place, Time time) const {
     if (place.position == 0) {
         return time;
