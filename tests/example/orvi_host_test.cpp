@@ -294,8 +294,8 @@ TEST_F(OrviHost, NotesTheEffectsThatABinaryProjectLeavesOut) {
 
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_THAT(outcome.out,
-                AllOf(HasSubstr("Note: the effect 530 is unknown or has no room, and was left out\n"),
-                      HasSubstr("Note: the effect HOV_PlugIn.dll\\DSP_VI_Emboss is unknown")));
+                AllOf(HasSubstr("Note: the effect 530 could not be built, and was left out\n"),
+                      HasSubstr("Note: the effect HOV_PlugIn.dll\\DSP_VI_Emboss could not be built")));
     EXPECT_THAT(SavedXml(sandbox.Read("saved.xml")).Values("TITLE/TIMELINE/TRACK/CLIP/EFFECT/@GUID"),
                 ElementsAre("HOV_PlugIn.dll\\DSP_VI_Blur"));
 }
