@@ -44,7 +44,7 @@ std::string Describe(const HostNotice& notice) {
     const std::string subject = Printable(notice.szText);
     switch (notice.dwKind) {
         case HostNotice_EffectUnknown:
-            return "the effect " + subject + " is unknown or has no room, and was left out";
+            return "the effect " + subject + " could not be built, and was left out";
         case HostNotice_AudioSkipped:
             return "the sound of " + subject + " was left out";
         case HostNotice_TemplatePlugInMissing:

@@ -75,7 +75,7 @@ HRESULT WriteAndInsert(BuildContext& context, CEngineClipInfo& record, const Cli
     }
     const auto movie = Query<IKelvoMovieEdit3>(target);
     if (!movie) {
-        return E_NOINTERFACE;
+        return STG_E_INVALIDPARAMETER;
     }
     return ReportIfRefused(
         context, place, steps, record.Info(),

@@ -113,8 +113,11 @@ void SnapClipTimes(const BuildContext& context, ENGINE_CLIP_INFO& info) {
     }
     SnapRange(context.options, info.cnsTLBegin, info.cnsTLEnd);
     SnapMediaRanges(context, info);
+    // A sound's transition ranges go to the grid whether they hold a transition or not; those of other clips
+    // only when they do.
+    const bool snapsUnused = info.dwClipType == TYPE_AUDIO;
     for (ENGINE_TRANSITION_INFO* transition : {PreTransitionOf(info), PostTransitionOf(info)}) {
-        if (transition != nullptr) {
+        if (transition != nullptr && (snapsUnused || transition->FxID != nullptr)) {
             SnapRange(context.options, transition->cnsTLBegin, transition->cnsTLEnd);
         }
     }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/unicode.h"
+#include "engine/clip_insertion.h"
 #include "engine/clip_speed.h"
 #include "engine/frame_grid.h"
 #include "engine/media_probe.h"
@@ -143,6 +144,39 @@ TEST_F(ProbedRecord, MediaRangeEndsWithTheSnappedFile) {
         ClampClipToMediaLength(context, info);
         EXPECT_EQ(info.audio.cnsOutPoint, type == TYPE_AUDIO ? 1'200'000 : kSecond);
     }
+}
+
+TEST_F(ProbedRecord, TransitionsGoToTheGridWhenTheyAreThereAndThoseOfASoundAlways) {
+    const LoadOptions options{.snapToFrames = true, .frameRateCode = FrameRate_25};
+    const BuildContext context{.engine = engine, .media = media, .options = options};
+    constexpr Time kOffGrid = 1'234'567;
+    constexpr Time kSnapped = 1'200'000;
+    for (const EngineClipType type : {TYPE_MASTER_VIDEO, TYPE_AUDIO, TYPE_TEMPLATE, TYPE_VIRTUALCUT}) {
+        ENGINE_CLIP_INFO info{};
+        info.dwClipType = type;
+        PreTransitionOf(info)->FxID = "HOV_PlugIn.dll\\DSP_TR_Fade";
+        for (ENGINE_TRANSITION_INFO* transition : {PreTransitionOf(info), PostTransitionOf(info)}) {
+            transition->cnsTLBegin = kOffGrid;
+            transition->cnsTLEnd = kOffGrid;
+        }
+        SnapClipTimes(context, info);
+        const Time unused = type == TYPE_AUDIO ? kSnapped : kOffGrid;
+        EXPECT_EQ(std::tuple(PreTransitionOf(info)->cnsTLBegin, PreTransitionOf(info)->cnsTLEnd),
+                  std::tuple(kSnapped, kSnapped))
+            << type;
+        EXPECT_EQ(std::tuple(PostTransitionOf(info)->cnsTLBegin, PostTransitionOf(info)->cnsTLEnd),
+                  std::tuple(unused, unused))
+            << type;
+    }
+}
+
+TEST_F(ProbedRecord, AnEngineWithoutAWayInTakesNoClip) {
+    const LoadOptions options;
+    BuildContext context{.engine = engine, .media = media, .options = options};
+    standin::Calls().Withhold(IKelvoMovieEdit3::kIid);
+    CEngineClipInfo record(context.Records(), TYPE_AUDIO, 0, kSecond);
+    EXPECT_EQ(InsertEngineClip(context, record, {}), static_cast<HRESULT>(0x80030057));
+    standin::Calls().Recover();
 }
 
 }  // namespace

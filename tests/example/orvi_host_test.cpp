@@ -298,8 +298,8 @@ TEST_F(OrviHost, NotesTheEffectsThatABinaryProjectLeavesOut) {
 
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_THAT(outcome.out,
-                AllOf(HasSubstr("Note: the effect 530 is unknown or has no room, and was left out\n"),
-                      HasSubstr("Note: the effect HOV_PlugIn.dll\\DSP_VI_Emboss is unknown")));
+                AllOf(HasSubstr("Note: the effect 530 could not be built, and was left out\n"),
+                      HasSubstr("Note: the effect HOV_PlugIn.dll\\DSP_VI_Emboss could not be built")));
     // Besides the sounds' volume envelopes, only the effect that fits is kept.
     EXPECT_THAT(SavedXml(sandbox.Read("saved.xml")).Values("TITLE/TIMELINE/TRACK/CLIP/EFFECT/@GUID"),
                 AllOf(Contains("HOV_PlugIn.dll\\DSP_VI_Blur"),
@@ -509,6 +509,22 @@ TEST_F(OrviHost, NamesTheClipsOfTracksThatAreNotReadAndSavesNothing) {
         EXPECT_THAT(Run("show in.xml").out,
                     HasSubstr("  lost          a clip that is not built " + lost + "\n"));
     }
+}
+
+TEST_F(OrviHost, NamesTheSoundOfABinaryProjectThatIsNotBuiltAndSavesNothing) {
+    sandbox.Write("saved.xml", "the old file");
+    const Text film = sandbox.Write("film.mp4");
+    const auto scene = [&](Time end) {
+        const AudioChunk sound{.path = sandbox.Write("song.wav"), .end = end * kSecond, .out = end * kSecond};
+        return SceneChunk(film, 0, 4 * kSecond, sound.AsAddedSound());
+    };
+    // The second scene's sound would end while the first one's still plays.
+    sandbox.Write("old.prj", BinaryProject(LibraryChunk({film}) + scene(6) + scene(1)));
+
+    EXPECT_THAT(Failure("resave old.prj saved.xml"),
+                HasSubstr("nothing saved, since clips would be lost: a clip that is not built (timeline 0, "
+                          "stored track 5, 00:00:04)\n"));
+    EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
 }
 
 TEST_F(OrviHost, KeepsTheLibraryOfAProjectWithoutTimelines) {

@@ -99,9 +99,12 @@ void PushLegacySceneAudio(StoryboardBuild& build, const LegacySceneRecord& scene
 void PushLegacySceneAudioEntry(StoryboardBuild& build, const LegacySceneRecord& scene, Time sceneBegin) {
     MediaContext& media = build.context.media;
     const LegacyAudioRecord& entry = scene.m_audio[LegacyAudio_Added];
+    const Time storedBegin = SaturatingAdd(sceneBegin, entry.m_cnsBegin);
     const Time begin = build.StartAfterLastClip(build.sceneAudio, sceneBegin);
     const Time end = SaturatingAdd(sceneBegin, entry.m_cnsEnd);
     if (end < begin) {
+        // The sound before it plays all of it, and a clip that ends before it begins is none.
+        build.ReportNotBuilt(build.sceneAudio, storedBegin);
         return;
     }
 
@@ -114,6 +117,7 @@ void PushLegacySceneAudioEntry(StoryboardBuild& build, const LegacySceneRecord& 
         build.AnnounceMedium(medium.path);
         SetFile(record, medium.path, entry);
         if (!FitAddedSound(media.modules, info, scene, sceneBegin)) {
+            build.ReportNotBuilt(build.sceneAudio, storedBegin);
             return;
         }
     }
@@ -129,6 +133,7 @@ void PushLegacyAudioClip(StoryboardBuild& build, const LegacyAudioRecord& audio)
     // Only skipping every missing file leaves a sound out; one whose file the host skipped keeps its place, as
     // one without a path does.
     if (medium.givenUp && build.context.media.relinker.SkipsMissing()) {
+        build.ReportNotBuilt(build.standaloneAudio, audio.m_cnsBegin);
         return;
     }
 

@@ -146,6 +146,9 @@ void PushLegacyScene(StoryboardBuild& build, const LegacySceneRecord& scene) {
     if (scene.Has(AudioEntryFlag(LegacyAudio_Added))) {
         PushLegacySceneAudioEntry(build, scene, begin);
     }
+    if (scene.m_cnsUnpickedSoundBegin) {
+        build.ReportNotBuilt(build.sceneAudio, SaturatingAdd(begin, *scene.m_cnsUnpickedSoundBegin));
+    }
 }
 
 }  // namespace orvi

@@ -57,6 +57,10 @@ MediaTypes StoryboardBuild::AnnounceMedium(TextView path) {
     return source.m_types;
 }
 
+void StoryboardBuild::ReportNotBuilt(const ClipPlace& place, Time start) const {
+    ReportClipNotBuilt(context, static_cast<std::uint32_t>(place.track), start);
+}
+
 Time StoryboardBuild::StartAfterLastClip(const ClipPlace& place, Time time) const {
     if (place.position == 0) {
         return time;

@@ -25,7 +25,11 @@ struct StoryboardBuild {
     /// the host keeps it for the save.
     MediaTypes AnnounceMedium(TextView path);
 
-    /// `time`, or the end of the clip before `place` when that is later.
+    /// Tells the host of a stored clip that is left out, which was to go on the track of `place`.
+    void ReportNotBuilt(const ClipPlace& place, Time start) const;
+
+    /// `time`, or the end of the clip before `place` when that is later; also `time` when the engine will not
+    /// give that clip, so that no clip starts before its scene.
     Time StartAfterLastClip(const ClipPlace& place, Time time) const;
 
     BuildContext& context;

@@ -136,6 +136,10 @@ bool ReadAudioEntry(MediaContext& context, ByteView body, Scene& scene, std::siz
     } else if (const std::optional<Text> picked = AskForAudioFile(context, entry.m_szPath)) {
         entry.m_szPath = *picked;
     } else {
+        // The chunks after it may fill the entry again, but none of them is the sound that was added.
+        if (index == LegacyAudio_Added && !scene.m_cnsUnpickedSoundBegin) {
+            scene.m_cnsUnpickedSoundBegin = entry.m_cnsBegin;
+        }
         DropAudioEntry(scene, index);
         return false;
     }

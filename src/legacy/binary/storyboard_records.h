@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/bytes.h"
@@ -84,6 +85,8 @@ struct LegacySceneRecord {
 
     LegacyBoardRecord m_board;
     std::array<LegacyAudioRecord, 5> m_audio;
+    /// From the scene's start, where the added sound began whose file the user did not pick.
+    std::optional<Time> m_cnsUnpickedSoundBegin;
 
     bool Has(LegacySceneFlag flag) const { return (m_dwFlags & flag) != 0; }
 };

@@ -57,6 +57,20 @@ protected:
         return clips;
     }
 
+    /// A track and a start in seconds.
+    using Place = std::pair<std::uint32_t, double>;
+
+    /// Where each clip stood that the load reported as not built.
+    std::vector<Place> NotBuilt() const {
+        std::vector<Place> places;
+        for (const RejectedClip& clip : host.reports.rejectedClips) {
+            if (clip.dwReason == RejectedClip_NotBuilt) {
+                places.emplace_back(clip.dwTrack, static_cast<double>(clip.cnsStart) / kSecond);
+            }
+        }
+        return places;
+    }
+
     /// Writes a medium that is that long.
     Text Medium(std::string_view name, Time duration) {
         standin::Medium medium = name.ends_with(".wav") ? standin::Medium::Audio() : standin::Medium();

@@ -126,6 +126,8 @@ TEST_F(BinaryMissingMedia, AStandaloneSoundWithoutAPathKeepsItsPlaceUntilAllIsSk
         ASSERT_EQ(Load(project), S_OK);
         EXPECT_EQ(ClipsOn(kStandaloneAudio), clips) << action;
     }
+    // Only the first load left it out.
+    EXPECT_THAT(NotBuilt(), ElementsAre(Place{kStandaloneAudio, 2}));
     // The host learns of the sound without a path as of any missing medium, and of no other.
     EXPECT_EQ(host.engine.ClipAt(kStandaloneAudio, 1).Item<Text>(ClipAttr_MissingMediaPath), u"");
     EXPECT_EQ(host.engine.ClipAt(kStandaloneAudio, 1).Item<std::int32_t>(ClipAttr_MissingMedia), 1);
@@ -150,9 +152,12 @@ TEST_F(BinaryMissingMedia, AStandaloneSoundWhoseFileTheHostSkipsKeepsItsPlaceUnt
     EXPECT_THAT(host.engine.ClipAt(kStandaloneAudio, 0).items, IsEmpty());
     EXPECT_EQ(host.Count(HostCallback_LocateFile), 0U) << "nothing to ask about a skipped file";
 
+    EXPECT_THAT(NotBuilt(), IsEmpty());
+
     answers[u"/gone/b.wav"] = {Locate_SkipAll, {}};
     ASSERT_EQ(Load(project), S_OK);
     EXPECT_THAT(ClipsOn(kStandaloneAudio), IsEmpty());
+    EXPECT_THAT(NotBuilt(), ElementsAre(Place{kStandaloneAudio, 2}));
 }
 
 TEST_F(BinaryMissingMedia, AFakeImageUriThatNamesNoFileIsNotLookedForInTheCurrentFolder) {
@@ -202,6 +207,8 @@ TEST_F(BinaryMissingMedia, TheUserPicksAnAddedSoundOfTheSameName) {
     EXPECT_THAT(dialog.filters, testing::AllOf(testing::SizeIs(3), testing::Each(u"song.wav|song.wav")));
     EXPECT_THAT(ClipsOn(kSceneAudio), ElementsAre(Placed{"song.wav", 1, 2, 0, 1}));
     EXPECT_EQ(InfoAt(kSceneAudio, 0).audio.pwszFileName, host.sandbox.Path("音楽/song.wav"));
+    // The sounds whose files were not picked are left out.
+    EXPECT_THAT(NotBuilt(), ElementsAre(Place{kSceneAudio, 0}, Place{kSceneAudio, 2}));
 }
 
 }  // namespace

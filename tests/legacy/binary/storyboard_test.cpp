@@ -130,7 +130,8 @@ TEST_F(Storyboard, PlugInThatGivesItsDefaultsIsDestroyedWithoutAShutdown) {
 TEST_F(Storyboard, AddedSoundWaitsForTheOneBeforeAndEndsWithItsFile) {
     const Text jingle = Medium("jingle.wav", 3 * kSecond);
     const auto scene = [&](const Text& path, Time end, Time in, Time out, std::string_view more = {}) {
-        const AudioChunk sound{.path = path, .end = end * kSecond, .in = in * kSecond, .out = out * kSecond};
+        const AudioChunk sound{
+            .path = path, .begin = kSecond / 2, .end = end * kSecond, .in = in * kSecond, .out = out * kSecond};
         return SceneChunk(film, 0, 4 * kSecond, sound.AsAddedSound().append(more));
     };
     ASSERT_EQ(Load(scene(song, 6, 0, 6) +                  // 0-4
@@ -144,6 +145,21 @@ TEST_F(Storyboard, AddedSoundWaitsForTheOneBeforeAndEndsWithItsFile) {
     EXPECT_THAT(ClipsOn(kSceneAudio),
                 ElementsAre(Placed{"song.wav", 0, 6, 0, 6}, Placed{"song.wav", 8, 14, 0, 6},
                             Placed{"song.wav", 14, 18, 2, 10}, Placed{"jingle.wav", 18, 20, 2, 3}));
+    // The two that are left out are named where the project stores them.
+    EXPECT_THAT(NotBuilt(), ElementsAre(Place{kSceneAudio, 4.5}, Place{kSceneAudio, 14.5}));
+    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 2U);
+}
+
+TEST_F(Storyboard, ClipsWaitForNoneThatTheEngineWillNotGive) {
+    standin::Calls().Fail("GetClipInfo");
+    const AudioChunk sound{.path = song, .end = 6 * kSecond, .out = 6 * kSecond};
+    const std::string scene = SceneChunk(
+        film, 0, 4 * kSecond, EffectChunk(500, 6 * kSecond) + sound.AsAddedSound() + FlagsChunk(64 | 1U << 26));
+    ASSERT_EQ(Load(scene + scene), S_OK);
+
+    EXPECT_THAT(ClipsOn(kEffects), ElementsAre(Placed{"", 0, 6}, Placed{"", 4, 10}));
+    EXPECT_THAT(ClipsOn(kSceneAudio),
+                ElementsAre(Placed{"song.wav", 0, 6, 0, 6}, Placed{"song.wav", 4, 10, 0, 6}));
 }
 
 TEST_F(Storyboard, StandaloneSoundKeepsToTheSpeedLimitsAndHasOneFade) {
