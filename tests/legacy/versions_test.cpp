@@ -423,6 +423,22 @@ TEST_F(OldFilmTest, AFurtherTimelineOfAFixedLayoutHasOnlyTheTracksThatItStores) 
     EXPECT_GT(Tracks(0).size(), 2U) << "the first timeline has the whole layout";
 }
 
+TEST_F(OldFilmTest, AFurtherTimelineOfAFixedLayoutHasEachTrackAtThePlaceThatItsIdNames) {
+    // The IDs 2 and 4 to 7 are missing, and the time codes' dummy has the ID 25, past the layout's tracks.
+    project.version = "0500";
+    project.tracks = OldGroupsXml(MainVideoXml(0, Clip(kFilm, 0, 4)));
+    const std::string overlay = OldTrackXml("PIP", 3, Clip(kFilm, 1, 3) + Transition("place", 1, 3));
+    project.title = TimelineXml(
+        1, OldGroupsXml(
+               MainVideoXml(0, Clip(kFilm, 0, 2)) + overlay + OldCompositeXml(DummyEffectXml("TITLE", 25)),
+               MainAudioXml(1, Clip(kFilm, 0, 2)) + OldTrackXml("AUDIO", 8, Clip(kFilm, 1, 3))));
+
+    ASSERT_EQ(host.LoadText(project), S_OK);
+
+    EXPECT_THAT(Tracks(1), ElementsAre("V 0-2", "A 0-2", "E", "V 1-3", "V", "A", "A", "V", "A 1-3"));
+    EXPECT_THAT(RejectedClips(), testing::IsEmpty());
+}
+
 TEST_F(OldFilmTest, AnOldTimelineGetsIts3DTemplate) {
     project.tracks = OldGroupsXml(MainVideoXml(0, Clip(kFilm, 0, 4))) +
                      ElementXml("_3DTEMPLATE", "", ElementXml("CLIP", R"(FILENAME="scene" STOP="9")"));
