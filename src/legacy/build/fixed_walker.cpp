@@ -23,7 +23,7 @@ void WalkFixedVideoComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
         return;
     }
 
-    const MainTracks main(build, tracks[0], tracks[1], build.slots.mainVideo);
+    const MainTracks main(build, MainTracks::Roll::Video, tracks[0], tracks[1]);
     for (std::size_t position = 0; position < main.ClipCount(); ++position) {
         DispatchVideoClip(build, main, position);
         if (build.IsAborted()) {
@@ -60,7 +60,7 @@ void WalkFixedMainAudio(OldBuild& build, const ORVI_COMPOSITE& composite) {
     const std::int32_t engineTrack = build.slots.mainAudio;
     ApplyTrackGain(build, engineTrack, tracks[0]);
     ApplyTrackMute(build, engineTrack, tracks[0]);
-    BuildMainAudio(build, MainTracks(build, tracks[0], tracks[1], engineTrack), engineTrack);
+    BuildMainAudio(build, MainTracks(build, MainTracks::Roll::Audio, tracks[0], tracks[1]), engineTrack);
 }
 
 /// A track that the layout gives no role: none of its clips is built, and the host learns of each.
