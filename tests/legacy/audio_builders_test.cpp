@@ -603,12 +603,20 @@ TEST_F(OldAudioTest, MusicOfAPlayedTimelineTakesThePlaceOfItsCut) {
     ASSERT_EQ(host.LoadText(project), S_OK);
 
     EXPECT_EQ(RangesOf(kMainAudio), (Ranges{{0, 12 * s}, {28 * s, 40 * s}}));
-    ASSERT_EQ(RangesOf(kMusic), (Ranges{{12 * s, 16 * s}, {16 * s, 25 * s}, {25 * s, 28 * s}}));
+    // The music goes in by its time, so the clip stored last still fits; the one that begins past the gap ends
+    // the track, and the host learns of it.
+    ASSERT_EQ(RangesOf(kMusic),
+              (Ranges{{12 * s, 16 * s}, {13 * s, 14 * s}, {16 * s, 25 * s}, {25 * s, 28 * s}}));
     EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 0)), Range(s, 5 * s));
-    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 2)), Range(0, 3 * s));
+    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 1)), Range(0, s));
+    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 3)), Range(0, 3 * s));
     EXPECT_EQ(host.engine.ClipAt(kMusic, 0).volumeKeys, (Keys{{0, 0}, {4 * s, 1}}));
-    EXPECT_EQ(host.engine.ClipAt(kMusic, 2).volumeKeys, (Keys{{0, 1}, {3 * s, 1}}));
+    EXPECT_EQ(host.engine.ClipAt(kMusic, 3).volumeKeys, (Keys{{0, 1}, {3 * s, 1}}));
     EXPECT_EQ(RangesOf(kMusic, 1), Ranges{});
+    ASSERT_EQ(host.reports.rejectedClips.size(), 1U);
+    const RejectedClip& past = host.reports.rejectedClips.front();
+    EXPECT_EQ(std::tuple(past.dwReason, past.dwTimeline, past.dwTrack, past.cnsStart),
+              std::tuple(RejectedClip_NotBuilt, 1U, std::uint32_t{kMusic}, 20 * s));
 }
 
 TEST_F(OldAudioTest, EachOfTwoCutsInARowIsReplacedByItsOwnMusic) {

@@ -7,6 +7,7 @@
 #include "legacy/build/audio_splice.h"
 #include "legacy/build/clip_medium.h"
 #include "legacy/build/clip_sound.h"
+#include "legacy/build/walk_steps.h"
 
 namespace orvi {
 namespace {
@@ -91,6 +92,22 @@ void InsertMusicClip(OldBuild& build, const ORVI_CLIP& clip, CEngineClipInfo& re
     SetVolume(inserted, clip, FirstKey::AtStart);
 }
 
+/// Spliced music fills its gap from the beginning, so that only a clip that begins past the gap ends the track.
+std::vector<const ORVI_CLIP*> InBuildOrder(const ORVI_TRACK& track, const AudioSplice& splice) {
+    std::vector<const ORVI_CLIP*> clips;
+    clips.reserve(track.m_clips.size());
+    if (splice.IsOpen()) {
+        for (const std::size_t index : InTimeOrder(track)) {
+            clips.push_back(&track.m_clips[index]);
+        }
+    } else {
+        for (const ORVI_CLIP& clip : track.m_clips) {
+            clips.push_back(&clip);
+        }
+    }
+    return clips;
+}
+
 std::int32_t MusicTrackOf(const OldBuild& build, const ORVI_TRACK& track) {
     return build.EngineTrackOf(
         track.m_nId, build.Traits().since0500 ? static_cast<std::int32_t>(track.m_nId) : build.slots.audio[1]);
@@ -102,7 +119,9 @@ void BuildAudioTrackClips(OldBuild& build, const ORVI_TRACK& track) {
     ClipPlace place{MusicTrackOf(build, track), 0};
     TrackUserData shared(build);
     AudioSplice splice(build, place.track);
-    for (const ORVI_CLIP& clip : track.m_clips) {
+    const std::vector<const ORVI_CLIP*> clips = InBuildOrder(track, splice);
+    for (auto next = clips.begin(); next != clips.end(); ++next) {
+        const ORVI_CLIP& clip = **next;
         build.context.CountProgress();
         CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
         AudioUserData& userData = shared.HandTo(record);
@@ -118,7 +137,14 @@ void BuildAudioTrackClips(OldBuild& build, const ORVI_TRACK& track) {
             InsertMusicClip(build, clip, record, userData, place, splice);
             ++place.position;
         }
-        if (outcome == MediumOutcome::EndTrack || splice.IsFull()) {
+        if (outcome == MediumOutcome::EndTrack) {
+            return;
+        }
+        if (splice.IsFull()) {
+            // This clip and those after it begin past the gap.
+            for (; next != clips.end(); ++next) {
+                ReportClipNotBuilt(build.context, track.m_nId, (*next)->m_cnsStart);
+            }
             return;
         }
     }

@@ -28,14 +28,6 @@ void DispatchAudioClip(OldBuild& build, const MainClip& main) {
     }
 }
 
-/// The indices of the clips of a track in time order. Clips that start together keep their stored order.
-std::vector<std::size_t> InTimeOrder(const ORVI_TRACK& track) {
-    std::vector<std::size_t> order(track.m_clips.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return track.m_clips[index].m_cnsStart; });
-    return order;
-}
-
 std::int32_t FixedTrackOf(const OldBuild& build, MainTracks::Roll roll) {
     return roll == MainTracks::Roll::Video ? build.slots.mainVideo : build.slots.mainAudio;
 }
@@ -71,6 +63,13 @@ void FixAudioTransitions(OldBuild& build, std::int32_t track) {
 }
 
 }  // namespace
+
+std::vector<std::size_t> InTimeOrder(const ORVI_TRACK& track) {
+    std::vector<std::size_t> order(track.m_clips.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return track.m_clips[index].m_cnsStart; });
+    return order;
+}
 
 MainTracks::Side::Side(const OldBuild& build, const ORVI_TRACK& stored, std::int32_t fixedTrack,
                        const ORVI_TRACK* soundTrack)

@@ -12,6 +12,9 @@
 
 namespace orvi {
 
+/// The indices of the clips of a track in time order. Clips that start together keep their stored order.
+std::vector<std::size_t> InTimeOrder(const ORVI_TRACK& track);
+
 /// The two tracks of the main video or the main audio, as one row of clips: A0, B0, A1, B1 and so on while both
 /// have clips, then the rest of the longer one. Each track is taken in time order, so that a transition lands
 /// between the clips that it stood between however they were stored; clips that start together keep their
