@@ -58,8 +58,10 @@ void WalkFixedMainAudio(OldBuild& build, const ORVI_COMPOSITE& composite) {
         return;
     }
     const std::int32_t engineTrack = build.slots.mainAudio;
-    ApplyTrackGain(build, engineTrack, tracks[0]);
-    ApplyTrackMute(build, engineTrack, tracks[0]);
+    if (engineTrack >= 0) {
+        ApplyTrackGain(build, engineTrack, tracks[0]);
+        ApplyTrackMute(build, engineTrack, tracks[0]);
+    }
     BuildMainAudio(build, MainTracks(build, MainTracks::Roll::Audio, tracks[0], tracks[1]), engineTrack);
 }
 
