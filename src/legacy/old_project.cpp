@@ -18,7 +18,7 @@ void AddTimeline(OldBuild& build, TrackRegistry& registry, bool isFirst) {
         build.slots = MapTrackSlots(registry, build.Traits().version);
     } else if (!isFirst) {
         // It has only the tracks that it stores, but they play the roles of the fixed layout.
-        AddRegisteredTracks(build.Engine(), registry);
+        AddStoredFixedTracks(build.Engine(), registry);
     }
 }
 

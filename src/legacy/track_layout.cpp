@@ -1,5 +1,7 @@
 #include "legacy/track_layout.h"
 
+#include <iterator>
+
 #include "engine/build_context.h"
 #include "legacy/old_versions.h"
 
@@ -101,8 +103,25 @@ TrackSlotTable CreateLegacyTrackLayout(BuildContext& context) {
 
 void AddRegisteredTracks(IKelvoEditEngine& engine, TrackRegistry& registry) {
     registry.NumberInIdOrder();
-    for (const TrackRegistryEntry* entry : registry.InIdOrder()) {
-        engine.AddTrack(static_cast<EngineTrackType>(entry->m_nKind), kAppend);
+    for (const TrackRegistryEntry& entry : registry.InIdOrder()) {
+        engine.AddTrack(static_cast<EngineTrackType>(entry.m_nKind), kAppend);
+    }
+}
+
+void AddStoredFixedTracks(IKelvoEditEngine& engine, TrackRegistry& registry) {
+    constexpr auto kPlaces = static_cast<std::uint32_t>(std::size(kFixedLayout));
+    registry.NumberById(kPlaces);
+    std::uint32_t place = 0;
+    for (const TrackRegistryEntry& entry : registry.InIdOrder()) {
+        if (entry.m_nTrackId >= kPlaces) {
+            break;
+        }
+        // A place before a stored track gets the layout's own, or the track would play another's role.
+        for (; place < entry.m_nTrackId; ++place) {
+            engine.AddTrack(kFixedLayout[place], kAppend);
+        }
+        engine.AddTrack(static_cast<EngineTrackType>(entry.m_nKind), kAppend);
+        ++place;
     }
 }
 

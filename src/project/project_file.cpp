@@ -153,7 +153,9 @@ FileEncoding DetectFileEncoding(std::string_view bytes) {
     if (bytes.starts_with(kUtf16LittleEndianMark)) {
         return FileEncoding::Utf16LittleEndian;
     }
-    // Read as chunks, it would begin with the tag FFFE, which no binary project holds.
+    // Read as chunks, it would begin with the tag FFFE, which names none of the chunks that a binary project is
+    // read for: the split would only skip it, as it skips every tag that it does not know. So the mark is taken
+    // for what it says.
     if (bytes.starts_with(kUtf16BigEndianMark)) {
         return FileEncoding::Utf16BigEndian;
     }

@@ -1,7 +1,5 @@
 #include "project/track_registry.h"
 
-#include <ranges>
-
 namespace orvi {
 namespace {
 
@@ -70,18 +68,16 @@ std::int32_t TrackRegistry::EngineIndexOf(std::uint32_t trackId) const {
 
 void TrackRegistry::NumberInIdOrder() {
     std::int32_t rank = 0;
-    for (const std::size_t position : std::views::values(m_positionById)) {
-        m_entries[position].m_nEngineIndex = rank++;
+    for (TrackRegistryEntry& entry : InIdOrderOf(*this)) {
+        entry.m_nEngineIndex = rank++;
     }
 }
 
-std::vector<const TrackRegistryEntry*> TrackRegistry::InIdOrder() const {
-    std::vector<const TrackRegistryEntry*> ordered;
-    ordered.reserve(m_entries.size());
-    for (const std::size_t position : std::views::values(m_positionById)) {
-        ordered.push_back(&m_entries[position]);
+void TrackRegistry::NumberById(std::uint32_t places) {
+    for (TrackRegistryEntry& entry : m_entries) {
+        entry.m_nEngineIndex =
+            entry.m_nTrackId < places ? static_cast<std::int32_t>(entry.m_nTrackId) : kNoTrack;
     }
-    return ordered;
 }
 
 }  // namespace orvi

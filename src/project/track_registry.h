@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <ranges>
 #include <vector>
 
 #include "base/text.h"
@@ -53,12 +54,27 @@ public:
     /// Gives each track its rank in the order of the IDs as its engine index: the engine's tracks are added in
     /// that order. The IDs of a timeline need not count from 0, nor leave no gaps.
     void NumberInIdOrder();
+    /// Gives each track whose ID is below `places` that ID as its engine index, and the others none: the IDs of
+    /// a fixed layout are the places of its tracks.
+    void NumberById(std::uint32_t places);
+
     /// The tracks in the order of their IDs.
-    std::vector<const TrackRegistryEntry*> InIdOrder() const;
+    auto InIdOrder() const;
 
 private:
+    template <class Registry>
+    static auto InIdOrderOf(Registry& registry) {
+        return std::views::values(registry.m_positionById) |
+               std::views::transform(
+                   [&registry](std::size_t position) -> auto& { return registry.m_entries[position]; });
+    }
+
     std::vector<TrackRegistryEntry> m_entries;
     std::map<std::uint32_t, std::size_t> m_positionById;
 };
+
+inline auto TrackRegistry::InIdOrder() const {
+    return InIdOrderOf(*this);
+}
 
 }  // namespace orvi

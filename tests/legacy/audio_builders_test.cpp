@@ -603,18 +603,20 @@ TEST_F(OldAudioTest, MusicOfAPlayedTimelineTakesThePlaceOfItsCut) {
     ASSERT_EQ(host.LoadText(project), S_OK);
 
     EXPECT_EQ(RangesOf(kMainAudio), (Ranges{{0, 12 * s}, {28 * s, 40 * s}}));
-    ASSERT_EQ(RangesOf(kMusic), (Ranges{{12 * s, 16 * s}, {16 * s, 25 * s}, {25 * s, 28 * s}}));
+    // The music goes in by its time, so the clip stored last still fits; the one that begins past the gap ends
+    // the track, and the host learns of it.
+    ASSERT_EQ(RangesOf(kMusic),
+              (Ranges{{12 * s, 16 * s}, {13 * s, 14 * s}, {16 * s, 25 * s}, {25 * s, 28 * s}}));
     EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 0)), Range(s, 5 * s));
-    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 2)), Range(0, 3 * s));
+    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 1)), Range(0, s));
+    EXPECT_EQ(MediaRange(host.engine.ClipAt(kMusic, 3)), Range(0, 3 * s));
     EXPECT_EQ(host.engine.ClipAt(kMusic, 0).volumeKeys, (Keys{{0, 0}, {4 * s, 1}}));
-    EXPECT_EQ(host.engine.ClipAt(kMusic, 2).volumeKeys, (Keys{{0, 1}, {3 * s, 1}}));
+    EXPECT_EQ(host.engine.ClipAt(kMusic, 3).volumeKeys, (Keys{{0, 1}, {3 * s, 1}}));
     EXPECT_EQ(RangesOf(kMusic, 1), Ranges{});
-    // Where the project stores what finds no room in the gap: the one before it, the one behind it, and the one
-    // that the builder does not reach.
+    // Where the project stores what finds no room in the gap: the one before it and the one behind it.
     EXPECT_THAT(
         DescribeRejectedClips(host.reports),
-        testing::ElementsAre("not built: timeline 1, track 2, 0 s", "not built: timeline 1, track 2, 20 s",
-                             "not built: timeline 1, track 2, 3 s"));
+        testing::ElementsAre("not built: timeline 1, track 2, 0 s", "not built: timeline 1, track 2, 20 s"));
 
     // One that the engine refuses was to go into the gap.
     Calls().FailNth("InsertClip", 4);

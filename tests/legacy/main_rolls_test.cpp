@@ -119,19 +119,55 @@ TEST_F(MainRollsTest, ClipsStoredOutOfTimeOrderKeepTheirTransitionsThroughTwoSav
     }
 }
 
+TEST_F(MainRollsTest, AVideoClipStoredOutOfTimeOrderIsHeardAsTheSoundThatTakesItsPlace) {
+    // The late clip plays its twelve seconds three times as fast, which only a clip that is not heard may.
+    const std::string video =
+        Clip(kFilm, 6, 10, {}, AttributeXml("MEDIASTOP", 12 * kSecond)) + Clip(kFilm, 0, 4);
+    const std::string mute = AttributeXml("MUTE", "TRUE");
+    const struct {
+        const char* what;
+        std::string sound;
+        Time lateOutPoint;
+    } cases[] = {
+        {"in time order", Clip(kFilm, 0, 4) + Clip(kFilm, 6, 10, {}, mute), 12 * kSecond},
+        {"as the video", Clip(kFilm, 6, 10, {}, mute) + Clip(kFilm, 0, 4), 12 * kSecond},
+        {"heard", Clip(kFilm, 0, 4, {}, mute) + Clip(kFilm, 6, 10), 8 * kSecond - 1000},
+    };
+    for (const char* version : {"0700", "0500"}) {
+        project.version = version;
+        for (const auto& [what, sound, lateOutPoint] : cases) {
+            SCOPED_TRACE(std::string(version) + ", sound " + what);
+            ASSERT_EQ(Load(MainVideoXml(0, video), MainAudioXml(1, sound)), S_OK);
+
+            ASSERT_EQ(Tracks()[0], "V 0-4 6-10");
+            EXPECT_EQ(VideoAt(0, 0).cnsOutPoint, 4 * kSecond);
+            EXPECT_EQ(VideoAt(0, 1).cnsOutPoint, lateOutPoint);
+        }
+    }
+}
+
 TEST_F(MainRollsTest, ClipsThatStartTogetherKeepTheirStoredOrder) {
     const auto named = [](int start, std::string_view name) {
         return Clip(kFilm, start, start + 1, {}, AttributeXml("NAME", name));
     };
-    ASSERT_EQ(Load(MainVideoXml(0, named(5, "late") + named(0, "first") + named(0, "second"), named(0, "b"))),
-              S_OK);
-
-    ASSERT_EQ(host.engine.TrackAt(0).clips.size(), 4U);
-    std::vector<std::string> names;
-    for (std::size_t clip = 0; clip < 4; ++clip) {
-        names.push_back(ToUtf8(ReadField(UserDataAt(0, clip).szAlias)));
+    // More of them than a sort that keeps no order would leave as they are.
+    std::string a = named(5, "late");
+    std::vector<std::string> expected;
+    for (int clip = 0; clip < 40; ++clip) {
+        const std::string name = "c" + std::to_string(clip);
+        a += named(0, name);
+        expected.push_back(name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"first", "b", "second", "late"}));
+    expected.insert(expected.begin() + 1, "b");
+    expected.emplace_back("late");
+
+    ASSERT_EQ(Load(MainVideoXml(0, a, named(0, "b"))), S_OK);
+
+    std::vector<std::string> names;
+    for (const standin::Clip& clip : host.engine.TrackAt(0).clips) {
+        names.push_back(ToUtf8(ReadField(clip.UserData<VideoUserData>()->szAlias)));
+    }
+    EXPECT_EQ(names, expected);
 }
 
 }  // namespace

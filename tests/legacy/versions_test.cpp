@@ -26,12 +26,14 @@ protected:
                          AudioGroup(layout, furtherSongTrack, idShift) + std::string(furtherTracks));
     }
 
-    /// The title of the versions before 300 is not built.
-    static std::vector<std::string> ExpectedRejections(const std::string& version, int timeline = 0) {
+    /// The title of the versions before 300 is not built. It is named by the ID that it stores.
+    static std::vector<std::string> ExpectedRejections(const std::string& version, int timeline = 0,
+                                                       int titleTrack = 4) {
         if (version >= "0300") {
             return {};
         }
-        return {"not built: timeline " + std::to_string(timeline) + ", track 4, 5 s"};
+        return {"not built: timeline " + std::to_string(timeline) + ", track " + std::to_string(titleTrack) +
+                ", 5 s"};
     }
 
     /// The tracks that every version comes to have.
@@ -316,15 +318,19 @@ TEST_F(OldFilmTest, TrackIdsThatDoNotCountFromZeroBuildWhatTheUsualIdsBuild) {
     // keep in step with, and a time code.
     overlaySpeed = AttributeXml("MEDIASTOP", 8 * kSecond);
     withTimecode = true;
+    const std::string filmFile = ToUtf8(film);
+    const std::string songFile = ToUtf8(song);
     const struct {
         Layout layout;
         int furtherSongTrack;
+        /// The files of the sound tracks that a package gets after those of the pictures: none of an overlay's.
+        std::vector<std::string> packedSound;
     } cases[] = {
-        {kLayouts[3], -1},
-        {kLayouts[4], -1},
+        {kLayouts[3], -1, {songFile, songFile}},
+        {kLayouts[4], -1, {songFile, songFile}},
         // With a song on the third audio track, which the clean-up moves.
-        {kLayouts[5], 24},
-        // A project type and no version.
+        {kLayouts[5], 24, {songFile, songFile, filmFile}},
+        // A project type and no version. Below version 601 the first audio tracks are the sound of overlays.
         {{.version = "",
           .pips = {3},
           .titles = {4},
@@ -332,7 +338,8 @@ TEST_F(OldFilmTest, TrackIdsThatDoNotCountFromZeroBuildWhatTheUsualIdsBuild) {
           .pairedAudio = -1,
           .voice = 5,
           .music = 6},
-         -1},
+         -1,
+         {}},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.layout.version);
@@ -343,10 +350,13 @@ TEST_F(OldFilmTest, TrackIdsThatDoNotCountFromZeroBuildWhatTheUsualIdsBuild) {
             if (tried.layout.version.empty()) {
                 text.erase(text.find(R"( VERSION="")"), std::string_view(R"( VERSION="")").size());
             }
+            host.reports = {};
             standin::Calls().Record();
             EXPECT_EQ(host.LoadText(text), S_OK);
             const std::vector<std::string> calls = standin::Calls().EngineLines();
             const std::vector<std::string> contents = Contents();
+            // Not by its engine track, which the usual IDs would give.
+            EXPECT_EQ(RejectedClips(), ExpectedRejections(tried.layout.version, 0, 4 + idShift)) << idShift;
 
             host.reports = {};
             EXPECT_EQ(host.Convert(text, /*pack=*/true).result, S_OK);
@@ -364,9 +374,12 @@ TEST_F(OldFilmTest, TrackIdsThatDoNotCountFromZeroBuildWhatTheUsualIdsBuild) {
             EXPECT_EQ(VideoAt(3).cnsOutPoint, overlayEnd);
             EXPECT_EQ(ReadField(UserDataAt(0).szTimeCodeText), u"Harbour");
         }
+        // The three main video clips and the overlay come first.
+        std::vector<std::string> packed(4, filmFile);
+        packed.insert(packed.end(), tried.packedSound.begin(), tried.packedSound.end());
+        EXPECT_EQ(std::get<2>(usual), packed);
 
         EXPECT_EQ(build(20), usual);
-        EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
     }
 }
 
@@ -421,6 +434,22 @@ TEST_F(OldFilmTest, AFurtherTimelineOfAFixedLayoutHasOnlyTheTracksThatItStores) 
     EXPECT_THAT(Tracks(1), ElementsAre("V 0-2", "A 0-2"));
     EXPECT_EQ(Tracks(0).front(), "V 0-4");
     EXPECT_GT(Tracks(0).size(), 2U) << "the first timeline has the whole layout";
+}
+
+TEST_F(OldFilmTest, AFurtherTimelineOfAFixedLayoutHasEachTrackAtThePlaceThatItsIdNames) {
+    // The IDs 2 and 4 to 7 are missing, and the time codes' dummy has the ID 25, past the layout's tracks.
+    project.version = "0500";
+    project.tracks = OldGroupsXml(MainVideoXml(0, Clip(kFilm, 0, 4)));
+    const std::string overlay = OldTrackXml("PIP", 3, Clip(kFilm, 1, 3) + Transition("place", 1, 3));
+    project.title = TimelineXml(
+        1, OldGroupsXml(
+               MainVideoXml(0, Clip(kFilm, 0, 2)) + overlay + OldCompositeXml(DummyEffectXml("TITLE", 25)),
+               MainAudioXml(1, Clip(kFilm, 0, 2)) + OldTrackXml("AUDIO", 8, Clip(kFilm, 1, 3))));
+
+    ASSERT_EQ(host.LoadText(project), S_OK);
+
+    EXPECT_THAT(Tracks(1), ElementsAre("V 0-2", "A 0-2", "E", "V 1-3", "V", "A", "A", "V", "A 1-3"));
+    EXPECT_THAT(RejectedClips(), testing::IsEmpty());
 }
 
 TEST_F(OldFilmTest, AnOldTimelineGetsIts3DTemplate) {

@@ -8,6 +8,7 @@
 #include "legacy/build/clip_medium.h"
 #include "legacy/build/clip_sound.h"
 #include "legacy/build/unbuilt_clips.h"
+#include "legacy/build/walk_steps.h"
 
 namespace orvi {
 namespace {
@@ -93,6 +94,22 @@ void InsertMusicClip(OldBuild& build, const ORVI_TRACK& track, const ORVI_CLIP& 
     SetVolume(inserted, clip, FirstKey::AtStart);
 }
 
+/// Spliced music fills its gap from the beginning, so that only a clip that begins past the gap ends the track.
+std::vector<const ORVI_CLIP*> InBuildOrder(const ORVI_TRACK& track, const AudioSplice& splice) {
+    std::vector<const ORVI_CLIP*> clips;
+    clips.reserve(track.m_clips.size());
+    if (splice.IsOpen()) {
+        for (const std::size_t index : InTimeOrder(track)) {
+            clips.push_back(&track.m_clips[index]);
+        }
+    } else {
+        for (const ORVI_CLIP& clip : track.m_clips) {
+            clips.push_back(&clip);
+        }
+    }
+    return clips;
+}
+
 std::int32_t MusicTrackOf(const OldBuild& build, const ORVI_TRACK& track) {
     return build.EngineTrackOf(
         track.m_nId, build.Traits().since0500 ? static_cast<std::int32_t>(track.m_nId) : build.slots.audio[1]);
@@ -104,8 +121,9 @@ void BuildAudioTrackClips(OldBuild& build, const ORVI_TRACK& track) {
     ClipPlace place{MusicTrackOf(build, track), 0};
     TrackUserData shared(build);
     AudioSplice splice(build, place.track);
-    for (std::size_t index = 0; index < track.m_clips.size(); ++index) {
-        const ORVI_CLIP& clip = track.m_clips[index];
+    const std::vector<const ORVI_CLIP*> clips = InBuildOrder(track, splice);
+    for (auto next = clips.begin(); next != clips.end(); ++next) {
+        const ORVI_CLIP& clip = **next;
         build.context.CountProgress();
         CEngineClipInfo record(build.context.Records(), TYPE_AUDIO, clip.m_cnsStart, clip.m_cnsStop);
         AudioUserData& userData = shared.HandTo(record);
@@ -128,7 +146,9 @@ void BuildAudioTrackClips(OldBuild& build, const ORVI_TRACK& track) {
         }
         if (splice.IsFull()) {
             // The clip that began behind the gap has been reported, and those that follow it have no room.
-            ReportClipsNotBuilt(build, track, index + 1);
+            while (++next != clips.end()) {
+                ReportClipNotBuilt(build.context, track.m_nId, (*next)->m_cnsStart);
+            }
             return;
         }
     }

@@ -42,7 +42,7 @@ void WalkFixedVideoComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
         return;
     }
 
-    const MainTracks main(build, tracks[0], tracks[1], build.slots.mainVideo);
+    const MainTracks main(build, MainTracks::Roll::Video, tracks[0], tracks[1]);
     for (std::size_t position = 0; position < main.ClipCount(); ++position) {
         DispatchVideoClip(build, main, position);
         if (build.IsAborted()) {
@@ -87,9 +87,11 @@ void WalkFixedMainAudio(OldBuild& build, const ORVI_COMPOSITE& composite) {
         return;
     }
     const std::int32_t engineTrack = build.slots.mainAudio;
-    ApplyTrackGain(build, engineTrack, tracks[0]);
-    ApplyTrackMute(build, engineTrack, tracks[0]);
-    BuildMainAudio(build, MainTracks(build, tracks[0], tracks[1], engineTrack), engineTrack);
+    if (engineTrack >= 0) {
+        ApplyTrackGain(build, engineTrack, tracks[0]);
+        ApplyTrackMute(build, engineTrack, tracks[0]);
+    }
+    BuildMainAudio(build, MainTracks(build, MainTracks::Roll::Audio, tracks[0], tracks[1]), engineTrack);
     ReportTracksBut(build, tracks, 2, OldGroup::Audio);
 }
 

@@ -23,8 +23,13 @@ struct MainClip {
     bool onTrackA;
     /// False for a clip of the longer track that has no clip of the other one to take turns with.
     bool paired;
+    /// For the main video: the clip of the main audio that takes its place there, the one of the same rank on
+    /// the same side. Null when there is none.
+    const ORVI_CLIP* sound;
 
     ClipPlace Place() const { return {engineTrack, static_cast<std::int32_t>(position)}; }
+    /// A sound that is not there counts as muted.
+    bool IsSoundMuted() const { return sound == nullptr || sound->m_bMute; }
 };
 
 }  // namespace orvi

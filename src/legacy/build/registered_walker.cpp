@@ -30,7 +30,7 @@ const ORVI_TRACK* TakeCompanion(OldBuild& build, TrackIterator& track, const ORV
 void WalkMainVideo(OldBuild& build, const ORVI_COMPOSITE& composite, TrackIterator& track) {
     const ORVI_TRACK& a = *track;
     if (const ORVI_TRACK* b = TakeCompanion(build, track, composite, TrackRole::MainVideoB, OldGroup::Video)) {
-        const MainTracks tracks(build, a, *b, build.slots.mainVideo);
+        const MainTracks tracks(build, MainTracks::Roll::Video, a, *b);
         for (std::size_t position = 0; position < tracks.ClipCount(); ++position) {
             DispatchVideoClip(build, tracks, position);
         }
@@ -60,7 +60,7 @@ void WalkMainAudio(OldBuild& build, const ORVI_COMPOSITE& composite, TrackIterat
     ApplyTrackGain(build, engineTrack, a);
     ApplyTrackMute(build, engineTrack, a);
     if (const ORVI_TRACK* b = TakeCompanion(build, track, composite, TrackRole::MainAudioB, OldGroup::Audio)) {
-        BuildMainAudio(build, MainTracks(build, a, *b, build.slots.mainAudio), engineTrack);
+        BuildMainAudio(build, MainTracks(build, MainTracks::Roll::Audio, a, *b), engineTrack);
     }
 }
 

@@ -2,7 +2,6 @@
 #include "engine/media_fill.h"
 #include "legacy/build/clip_effects.h"
 #include "legacy/build/clip_medium.h"
-#include "legacy/build/clip_mutes.h"
 #include "legacy/build/clip_transitions.h"
 #include "legacy/build/timecode_title.h"
 #include "legacy/build/video_builders.h"
@@ -82,8 +81,7 @@ void BuildVideoClip(OldBuild& build, const MainClip& main) {
     SetTransitions(build, main, video.record);
     ApplyTimecodeTitle(build, video);
 
-    const bool isMuted = IsAudioMuted(FindMainAudioTrack(*build.timeline, main.onTrackA), main.index);
-    InsertMediaClip(build, video.record, main.Place(), main.track.m_nId, isMuted);
+    InsertMediaClip(build, video.record, main.Place(), main.track.m_nId, main.IsSoundMuted());
 }
 
 }  // namespace orvi

@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "engine/clip_record.h"
 #include "legacy/build/audio_builders.h"
+#include "legacy/build/clip_mutes.h"
 #include "legacy/build/clip_sound.h"
 #include "legacy/build/template_builders.h"
 #include "legacy/build/unbuilt_clips.h"
@@ -26,6 +27,15 @@ void DispatchAudioClip(OldBuild& build, const MainClip& main) {
     } else {
         BuildMainAudioClip(build, main);
     }
+}
+
+std::int32_t FixedTrackOf(const OldBuild& build, MainTracks::Roll roll) {
+    return roll == MainTracks::Roll::Video ? build.slots.mainVideo : build.slots.mainAudio;
+}
+
+/// The main audio's track of one side, whose clips take the places of the main video's.
+const ORVI_TRACK* SoundOf(const OldBuild& build, MainTracks::Roll roll, bool trackA) {
+    return roll == MainTracks::Roll::Video ? FindMainAudioTrack(*build.timeline, trackA) : nullptr;
 }
 
 bool BeginsBefore(OldBuild& build, const ClipPlace& place, Time time) {
@@ -55,17 +65,25 @@ void FixAudioTransitions(OldBuild& build, std::int32_t track) {
 
 }  // namespace
 
-MainTracks::Side::Side(const OldBuild& build, const ORVI_TRACK& stored, std::int32_t fixedTrack)
+std::vector<std::size_t> InTimeOrder(const ORVI_TRACK& track) {
+    std::vector<std::size_t> order(track.m_clips.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return track.m_clips[index].m_cnsStart; });
+    return order;
+}
+
+MainTracks::Side::Side(const OldBuild& build, const ORVI_TRACK& stored, std::int32_t fixedTrack,
+                       const ORVI_TRACK* soundTrack)
     : track(stored),
       transitions(stored),
       engineTrack(build.EngineTrackOf(stored.m_nId, fixedTrack)),
-      byStart(stored.m_clips.size()) {
-    std::iota(byStart.begin(), byStart.end(), std::size_t{0});
-    std::ranges::stable_sort(byStart, {}, [&](std::size_t index) { return stored.m_clips[index].m_cnsStart; });
-}
+      byStart(InTimeOrder(stored)),
+      sound(soundTrack),
+      soundByStart(soundTrack != nullptr ? InTimeOrder(*soundTrack) : std::vector<std::size_t>{}) {}
 
-MainTracks::MainTracks(const OldBuild& build, const ORVI_TRACK& a, const ORVI_TRACK& b, std::int32_t fixedTrack)
-    : m_a(build, a, fixedTrack), m_b(build, b, fixedTrack) {}
+MainTracks::MainTracks(const OldBuild& build, Roll roll, const ORVI_TRACK& a, const ORVI_TRACK& b)
+    : m_a(build, a, FixedTrackOf(build, roll), SoundOf(build, roll, /*trackA=*/true)),
+      m_b(build, b, FixedTrackOf(build, roll), SoundOf(build, roll, /*trackA=*/false)) {}
 
 std::optional<MainClip> MainTracks::At(std::size_t position) const {
     const std::size_t pairs = std::min(m_a.track.m_clips.size(), m_b.track.m_clips.size());
@@ -77,6 +95,8 @@ std::optional<MainClip> MainTracks::At(std::size_t position) const {
         return std::nullopt;
     }
     const std::size_t index = side.byStart[rank];
+    const ORVI_CLIP* sound =
+        rank < side.soundByStart.size() ? &side.sound->m_clips[side.soundByStart[rank]] : nullptr;
     return MainClip{side.track.m_clips[index],
                     side.track,
                     side.transitions,
@@ -85,7 +105,8 @@ std::optional<MainClip> MainTracks::At(std::size_t position) const {
                     rank,
                     position,
                     onTrackA,
-                    paired};
+                    paired,
+                    sound};
 }
 
 void DispatchVideoClip(OldBuild& build, const MainTracks& tracks, std::size_t position) {

@@ -12,14 +12,18 @@
 
 namespace orvi {
 
+/// The indices of the clips of a track in time order. Clips that start together keep their stored order.
+std::vector<std::size_t> InTimeOrder(const ORVI_TRACK& track);
+
 /// The two tracks of the main video or the main audio, as one row of clips: A0, B0, A1, B1 and so on while both
 /// have clips, then the rest of the longer one. Each track is taken in time order, so that a transition lands
 /// between the clips that it stood between however they were stored; clips that start together keep their
 /// stored order.
 class MainTracks {
 public:
-    /// `fixedTrack` is their engine track with the fixed layout.
-    MainTracks(const OldBuild& build, const ORVI_TRACK& a, const ORVI_TRACK& b, std::int32_t fixedTrack);
+    enum class Roll { Video, Audio };
+
+    MainTracks(const OldBuild& build, Roll roll, const ORVI_TRACK& a, const ORVI_TRACK& b);
 
     std::size_t ClipCount() const { return m_a.track.m_clips.size() + m_b.track.m_clips.size(); }
     /// Nothing past the end of the row.
@@ -27,12 +31,17 @@ public:
 
 private:
     struct Side {
-        Side(const OldBuild& build, const ORVI_TRACK& stored, std::int32_t fixedTrack);
+        /// `fixedTrack` is the engine track with the fixed layout; `soundTrack` is the main audio's track of
+        /// this side for the main video.
+        Side(const OldBuild& build, const ORVI_TRACK& stored, std::int32_t fixedTrack,
+             const ORVI_TRACK* soundTrack);
 
         const ORVI_TRACK& track;
         TrackTransitions transitions;
         std::int32_t engineTrack;
         std::vector<std::size_t> byStart;  ///< the indices of the clips, in time order
+        const ORVI_TRACK* sound;
+        std::vector<std::size_t> soundByStart;
     };
 
     Side m_a;
