@@ -302,7 +302,7 @@ TEST_F(OrviHost, NotesTheEffectsThatABinaryProjectLeavesOut) {
                       HasSubstr("Note: the effect HOV_PlugIn.dll\\DSP_VI_Emboss could not be built")));
     // Besides the sounds' volume envelopes, only the effect that fits is kept.
     EXPECT_THAT(SavedXml(sandbox.Read("saved.xml")).Values("TITLE/TIMELINE/TRACK/CLIP/EFFECT/@GUID"),
-                AllOf(Contains("HOV_PlugIn.dll\\DSP_VI_Blur"),
+                AllOf(Contains("HOV_PlugIn.dll\\DSP_VI_Blur").Times(1),
                       Each(AnyOf("HOV_PlugIn.dll\\DSP_VI_Blur", EndsWith("\\DSP_AU_VolumeAdj")))));
 }
 
