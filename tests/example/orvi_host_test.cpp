@@ -73,6 +73,18 @@ protected:
         return outcome.err;
     }
 
+    /// Expects `resave` of the project to refuse for the one clip that is not built, leaving saved.xml as it
+    /// was, and `show` to name it.
+    void ExpectLostClip(const std::string& project, const std::string& lost) {
+        const std::string before = sandbox.Read("saved.xml");
+        EXPECT_THAT(
+            Failure("resave " + project + " saved.xml"),
+            HasSubstr("nothing saved, since clips would be lost: a clip that is not built " + lost + "\n"));
+        EXPECT_EQ(sandbox.Read("saved.xml"), before);
+        EXPECT_THAT(Run("show " + project).out,
+                    HasSubstr("  lost          a clip that is not built " + lost + "\n"));
+    }
+
     void WriteSample() {
         std::filesystem::copy_file(ORVI_SAMPLE_PROJECT, sandbox.Native("sample.xml"));
         for (const char* name : {"boats.mp4", "waltz.wav", "lighthouse.png"}) {
@@ -466,12 +478,7 @@ TEST_F(OrviHost, NamesTheClipsOfOldProjectsThatAreNotBuiltAndSavesNothing) {
                                             .library = AudioObjectXml(0, sandbox.Write("song.wav")),
                                             .tracks = tracks}
                                      .ToString());
-        EXPECT_THAT(
-            Failure("resave old.xml saved.xml"),
-            HasSubstr("nothing saved, since clips would be lost: a clip that is not built " + lost + "\n"));
-        EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
-        EXPECT_THAT(Run("show old.xml").out,
-                    HasSubstr("  lost          a clip that is not built " + lost + "\n"));
+        ExpectLostClip("old.xml", lost);
     }
 }
 
@@ -502,12 +509,7 @@ TEST_F(OrviHost, NamesTheClipsOfTracksThatAreNotReadAndSavesNothing) {
     for (const auto& [what, project, lost] : cases) {
         SCOPED_TRACE(what);
         sandbox.Write("in.xml", project.ToString());
-        EXPECT_THAT(
-            Failure("resave in.xml saved.xml"),
-            HasSubstr("nothing saved, since clips would be lost: a clip that is not built " + lost + "\n"));
-        EXPECT_EQ(sandbox.Read("saved.xml"), "the old file");
-        EXPECT_THAT(Run("show in.xml").out,
-                    HasSubstr("  lost          a clip that is not built " + lost + "\n"));
+        ExpectLostClip("in.xml", lost);
     }
 }
 
