@@ -133,9 +133,10 @@ enum RejectedClipReason : std::uint32_t {
     /// beyond 100 hours, one on a track that the layout lacks, one of a track that is not read (from version
     /// 800 on, a TYPE that is none of video, audio and effect, or a clip of a kind that the track does not
     /// take), and in an old project one that no walk or builder makes, such as a clip on a track that has no
-    /// role, or the title of a version older than 300. `dwTimeline` is the engine timeline being built,
-    /// `dwTrack` the track's ID in an old project and its place among its timeline's tracks in a current one,
-    /// `cnsStart` the stored start.
+    /// role, or the title of a version older than 300. `dwTimeline` is the engine timeline being built (in a
+    /// convert, which builds none, the timeline's place among the project's timelines), `dwTrack` the track's
+    /// ID in an old project and its place among its timeline's tracks in a current one, `cnsStart` the stored
+    /// start.
     RejectedClip_NotBuilt = 1,
     /// A video collage refused one of its sources, or did not get it for its times or its index. `dwTrack` is
     /// the index of the source in the collage.

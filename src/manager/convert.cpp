@@ -18,6 +18,18 @@
 namespace orvi {
 namespace {
 
+/// A convert builds no timeline, so a clip that the reader left out stands where the project stores it: its
+/// timeline's place among the TIMELINE elements and its track's among the TRACK elements. The text handed out
+/// holds none of them.
+void ReportLeftOutClips(const HostLink& host, const ProjectState& state) {
+    for (const LeftOutClip& clip : state.leftOutClips) {
+        host.ReportRejectedClip({.dwReason = RejectedClip_NotBuilt,
+                                 .dwTimeline = clip.timeline,
+                                 .dwTrack = clip.track,
+                                 .cnsStart = clip.start});
+    }
+}
+
 /// Reads the text, runs the passes over the project, and hands it out under the version that it came with.
 template <class Passes>
 HRESULT Convert(Workspace& work, TextView text, TextOutput output, Passes passes) {
@@ -39,6 +51,7 @@ HRESULT Convert(Workspace& work, TextView text, TextOutput output, Passes passes
         return E_FAIL;
     }
     const ScopeExit finish([&] { work.FinishProject(); });
+    ReportLeftOutClips(work.host, work.state);
     WithinBudget(work.host, [&] { passes(work.media, work.state.traits); });
     StartDocument(work.state, work.state.traits.version);
     return GetProjectXml(work.state, output.text, output.bytes);

@@ -103,6 +103,27 @@ TEST_F(UnbuiltClipsTest, EachShapeThatNoWalkBuildsReportsItsClipsWhereTheyStood)
                                       soundOfFixedLayout) +
                           OldCompositeXml(OldTrackXml("AUDIO", 7, Clip(kSong, 3, 4)))),
          {NotBuilt(8, 1), NotBuilt(7, 3)}},
+        {"a template track, and time codes of the fixed layout",
+         "0500",
+         OldGroupsXml(
+             main + OldCompositeXml(DummyEffectXml("TEMPLATE", 9) + OldEffectXml("template", 0, kSecond)) +
+             OldCompositeXml(DummyEffectXml("TIMECODE", 25) + OldEffectXml("time code", kSecond, 2 * kSecond)) +
+             OldTrackXml("PIP", 3) + DummyEffectXml("TITLE", 25) +
+             OldEffectXml("time code", 2 * kSecond, 3 * kSecond)),
+         {NotBuilt(9, 0), NotBuilt(25, 1), NotBuilt(25, 2)}},
+        {"a template track of the registered layout",
+         "0700",
+         OldGroupsXml(main +
+                      OldCompositeXml(DummyEffectXml("TEMPLATE", 9) + OldEffectXml("template", 0, kSecond))),
+         {NotBuilt(9, 0)}},
+        {"a third group",
+         "0700",
+         OldGroupsXml(main) + Group(2, OldCompositeXml(OldTrackXml("PIP", 5, Clip(kFilm, 1, 2)) + title)),
+         {NotBuilt(5, 1), NotBuilt(4, 5)}},
+        {"a third group of the fixed layout",
+         "0500",
+         OldGroupsXml(main) + Group(2, OldCompositeXml(OldTrackXml("AUDIO", 5, Clip(kSong, 1, 2)))),
+         {NotBuilt(5, 1)}},
     };
     for (const auto& [shape, version, groups, lost] : cases) {
         SCOPED_TRACE(shape);

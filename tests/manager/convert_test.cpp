@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -56,6 +57,48 @@ TEST(Convert, MovingIsRefusedWhileTheHostAsksToPack) {
 
     EXPECT_EQ(host.Convert(ProjectXml{}).Xml().Value("INFORMATION/@PACKPROJECT"), "FALSE");
     EXPECT_EQ(host.Convert(&CORVIMgr::FixUpProjectXml, ProjectXml{}).result, S_OK);
+}
+
+TEST(Convert, TheHostHearsOfEachClipOfATrackThatIsNotReadAndTheRestIsConverted) {
+    TestHost host;
+    const Text film = host.sandbox.Write("film.mp4");
+    const std::string video = ClipXml("VIDEO", 0, 0, kSecond);
+    const ProjectXml project{
+        .library = VideoObjectXml(0, film) + ColorObjectXml(1, 0xFF),
+        .tracks = TrackXml(kVideoTrack, video) +
+                  TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 2 * kSecond, 3 * kSecond) +
+                                            ClipXml("COLOR", 1, 3 * kSecond, 4 * kSecond)) +
+                  ElementXml("TRACK", R"(TYPE="4")", ClipXml("VIDEO", 0, 5 * kSecond, 6 * kSecond)),
+        .title = TimelineXml(1, TrackXml(kVideoTrack, ClipXml("AUDIO", 0, 7 * kSecond, 8 * kSecond)) +
+                                    TrackXml(kVideoTrack, video))};
+    const std::vector<std::string> lost = {
+        "not built: timeline 0, track 1, 2 s", "not built: timeline 0, track 1, 3 s",
+        "not built: timeline 0, track 2, 5 s", "not built: timeline 1, track 0, 7 s"};
+
+    std::vector<TextResult> results;
+    std::vector<std::vector<std::string>> reported;
+    for (const bool pack : {false, true}) {
+        host.reports = {};
+        results.push_back(host.Convert(project, pack));
+        reported.push_back(DescribeRejectedClips(host.reports));
+    }
+    for (const auto operation : kConverts) {
+        host.reports = {};
+        results.push_back(host.Convert(operation, project));
+        reported.push_back(DescribeRejectedClips(host.reports));
+    }
+    for (std::size_t index = 0; index < results.size(); ++index) {
+        SCOPED_TRACE(index);
+        // The text is handed out as before, with the tracks that were read.
+        EXPECT_EQ(results[index].result, S_OK);
+        EXPECT_EQ(results[index].Xml().Count("TITLE/TIMELINE/TRACK"), 2U);
+        EXPECT_EQ(reported[index], lost);
+    }
+
+    host.reports = {};
+    const ProjectXml whole{.library = VideoObjectXml(0, film), .tracks = TrackXml(kVideoTrack, video)};
+    EXPECT_EQ(host.Convert(whole).result, S_OK);
+    EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
 }
 
 }  // namespace

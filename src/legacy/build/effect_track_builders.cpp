@@ -70,6 +70,8 @@ void BuildTitleTrack(OldBuild& build, const ORVI_COMPOSITE& composite) {
             const TextView alias = FillTitle(build, effect, titleTrack, record);
             InsertTemplateEffect(build, effect, record, {track, position++}, alias, count,
                                  {.storedTrack = titleTrackId});
+        } else if (!build.titleEffects.HasCollected(composite)) {
+            ReportClipNotBuilt(build.context, titleTrackId, effect.m_cnsStart);
         }
     }
 }

@@ -143,6 +143,7 @@ bool WalkFixedLayoutTimeline(OldBuild& build) {
         WalkFixedAudioComposite(build, audio.front());
         ReportCompositesBut(build, audio, 1, OldGroup::Audio);
     }
+    ReportFurtherGroupsNotBuilt(build);
     return !build.IsAborted();
 }
 

@@ -30,7 +30,12 @@ bool PendingTitleEffects::CollectTitleEffects(const ORVI_COMPOSITE& composite, c
             m_arrivals.push_back(m_byStart.emplace(effect.m_cnsStart, &effect));
         }
     }
+    m_collected.push_back(&composite);
     return true;
+}
+
+bool PendingTitleEffects::HasCollected(const ORVI_COMPOSITE& composite) const {
+    return std::ranges::find(m_collected, &composite) != m_collected.end();
 }
 
 const ORVI_EFFECT* PendingTitleEffects::Take(Time start) {

@@ -23,12 +23,16 @@ public:
     /// The first title that starts at that time, or null. Finding one uses up the oldest, whichever that is.
     const ORVI_EFFECT* Take(Time start);
 
+    /// Whether the titles of the composite wait here. Those of any other time-code track reach no clip.
+    bool HasCollected(const ORVI_COMPOSITE& composite) const;
+
 private:
     using ByStart = std::multimap<Time, const ORVI_EFFECT*>;  // Equal starts stand in the order of arrival.
 
     ByStart m_byStart;
     std::vector<ByStart::iterator> m_arrivals;
     std::size_t m_oldest = 0;
+    std::vector<const ORVI_COMPOSITE*> m_collected;
 };
 
 }  // namespace orvi

@@ -95,6 +95,7 @@ void WalkRegisteredTimeline(OldBuild& build, bool withTimecodes) {
     for (const ORVI_COMPOSITE& composite : AudioCompositesOf(*build.timeline)) {
         WalkAudioComposite(build, composite);
     }
+    ReportFurtherGroupsNotBuilt(build);
 }
 
 }  // namespace orvi

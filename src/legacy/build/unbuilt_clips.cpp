@@ -1,5 +1,7 @@
 #include "legacy/build/unbuilt_clips.h"
 
+#include <vector>
+
 #include "base/number_text.h"
 #include "engine/clip_insertion.h"
 #include "project/track_registry.h"
@@ -40,6 +42,16 @@ void ReportCompositeNotBuilt(OldBuild& build, const ORVI_COMPOSITE& composite, O
         ReportTrackNotBuilt(build, track, group);
     }
     ReportEffectsNotBuilt(build, composite);
+}
+
+void ReportFurtherGroupsNotBuilt(OldBuild& build) {
+    const std::vector<ORVI_GROUP>& groups = build.timeline->m_groups;
+    for (std::size_t index = 2; index < groups.size(); ++index) {
+        // Nothing says what such a group holds, so the effects of its tracks count as clips too.
+        for (const ORVI_COMPOSITE& composite : groups[index].m_composites) {
+            ReportCompositeNotBuilt(build, composite, OldGroup::Video);
+        }
+    }
 }
 
 }  // namespace orvi

@@ -24,4 +24,7 @@ void ReportEffectsNotBuilt(OldBuild& build, const ORVI_COMPOSITE& composite);
 /// A composite that nothing walks, with all that it holds.
 void ReportCompositeNotBuilt(OldBuild& build, const ORVI_COMPOSITE& composite, OldGroup group);
 
+/// The groups of the timeline behind the video and the audio group, which nothing walks.
+void ReportFurtherGroupsNotBuilt(OldBuild& build);
+
 }  // namespace orvi

@@ -144,7 +144,8 @@ void DispatchCompositeEffect(OldBuild& build, const ORVI_COMPOSITE& composite) {
         BuildEffectTrack(build, composite);
     } else if (role == TrackRole::TitleDummy) {
         BuildTitleTrack(build, composite);
-    } else if (role == TrackRole::None) {
+    } else if (!build.titleEffects.HasCollected(composite)) {
+        // Nothing builds a template track, nor a time-code track whose titles no main video clip waits for.
         ReportEffectsNotBuilt(build, composite);
     }
 }
