@@ -124,8 +124,9 @@ bool HoldsContent(CaptureContext& context) {
     if (Succeeded(context.engine.Get3DTemplate(&template3D, kCurrentTimeline))) {
         return true;
     }
-    return !ForEachTrack(context.engine,
-                         [&context](const Track& /*track*/, std::int32_t index) { return !HoldsClips(context, index); });
+    return !ForEachTrack(context.engine, [&context](const Track& /*track*/, std::int32_t index) {
+        return !HoldsClips(context, index);
+    });
 }
 
 }  // namespace orvi
