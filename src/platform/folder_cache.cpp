@@ -1,5 +1,6 @@
 #include "platform/folder_cache.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <sys/stat.h>
@@ -17,17 +18,17 @@ Text KeyOf(std::string_view name) {
     return LowerCase(FromNative(name));
 }
 
-/// The same folder however its separators are doubled: they are single, and one ends it.
+/// The same folder however its separators are doubled and whatever "." parts it has: its parts are joined by
+/// single separators, and one ends it.
 std::string FolderKey(std::string_view folder) {
-    std::string key;
+    std::string key(folder.starts_with('/') ? "/" : "");
     key.reserve(folder.size() + 1);
-    for (const char character : folder) {
-        if (character != '/' || !key.ends_with('/')) {
-            key += character;
+    for (std::size_t begin = 0; begin < folder.size();) {
+        const std::size_t end = std::min(folder.find('/', begin), folder.size());
+        if (const std::string_view part = folder.substr(begin, end - begin); !part.empty() && part != ".") {
+            key.append(part).append(1, '/');
         }
-    }
-    if (!key.empty() && !key.ends_with('/')) {
-        key += '/';
+        begin = end + 1;
     }
     return key;
 }
