@@ -7,6 +7,7 @@
 
 #include "base/ascii.h"
 #include "platform/descriptor.h"
+#include "platform/native_path.h"
 #include "platform/native_text.h"
 
 namespace orvi {
@@ -98,6 +99,17 @@ void FolderCache::Note(Made made, const std::string& path) {
     }
     if (made == Made::PrivateFolder || (made == Made::Folder && inOwnFolder)) {
         m_ownFolders.insert_or_assign(entry + '/', NamesByKey());
+    }
+}
+
+std::optional<std::string> NativeFolderCache::FindEntry(FolderCache* cache, const std::string& folder,
+                                                        std::string_view name) {
+    return cache != nullptr ? cache->FindEntry(folder, name) : FolderCache::FindEntryUncached(folder, name);
+}
+
+void NativeFolderCache::Note(FolderCache* cache, FolderCache::Made made, const std::string& path) {
+    if (cache != nullptr) {
+        cache->Note(made, path);
     }
 }
 
