@@ -13,9 +13,13 @@ inline auto BuildModeScope(IKelvoEditEngine& engine) {
     return ScopeExit([&engine, saved] { engine.SetMode(saved); });
 }
 
-/// Selects again the timeline that is selected now.
+/// Selects `timeline` again, which is the one selected now.
+inline auto TimelineSelectionScope(IKelvoEditEngine& engine, std::int32_t timeline) {
+    return ScopeExit([&engine, timeline] { engine.SelectTimeline(timeline); });
+}
+
 inline auto TimelineSelectionScope(IKelvoEditEngine& engine) {
-    return ScopeExit([&engine, saved = engine.GetCurrentTimeline()] { engine.SelectTimeline(saved); });
+    return TimelineSelectionScope(engine, engine.GetCurrentTimeline());
 }
 
 }  // namespace orvi

@@ -37,8 +37,8 @@ void ImportEngineTimeline(CaptureContext& capture) {
 }
 
 /// Captures the selected timeline and those that its virtual cuts play, and gives their engine indices.
-std::vector<std::int32_t> CaptureTimelines(CaptureContext& capture) {
-    std::vector<std::int32_t> captured{capture.engine.GetCurrentTimeline()};
+std::vector<std::int32_t> CaptureTimelines(CaptureContext& capture, std::int32_t selected) {
+    std::vector<std::int32_t> captured{selected};
     ImportEngineTimeline(capture);
     const std::vector<VirtualCutMapEntry>& cuts = capture.Library().m_virtualCutMap;
     for (std::size_t i = 0; i < cuts.size(); ++i) {  // NOLINT(modernize-loop-convert): an import may add cuts
@@ -87,8 +87,9 @@ HRESULT NewProject(Workspace& work) {
 
     CaptureContext capture{*work.engine, work.media};
     {
-        const auto selection = TimelineSelectionScope(capture.engine);
-        NoteTimelinesLeftOut(capture, CaptureTimelines(capture));
+        const std::int32_t selected = capture.engine.GetCurrentTimeline();
+        const auto selection = TimelineSelectionScope(capture.engine, selected);
+        NoteTimelinesLeftOut(capture, CaptureTimelines(capture, selected));
     }
     EndProject(work);
     return ResultOf(capture);

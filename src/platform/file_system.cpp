@@ -27,9 +27,7 @@ bool MakeNativeFolder(const std::string& path, mode_t mode, FolderCache::Made ma
     if (mkdir(path.c_str(), mode) != 0) {
         return false;
     }
-    if (cache != nullptr) {
-        cache->Note(made, path);
-    }
+    NativeFolderCache::Note(cache, made, path);
     return true;
 }
 

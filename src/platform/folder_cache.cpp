@@ -1,11 +1,13 @@
 #include "platform/folder_cache.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <sys/stat.h>
 
 #include "base/ascii.h"
 #include "platform/descriptor.h"
+#include "platform/native_path.h"
 #include "platform/native_text.h"
 
 namespace orvi {
@@ -17,17 +19,17 @@ Text KeyOf(std::string_view name) {
     return LowerCase(FromNative(name));
 }
 
-/// The same folder however its separators are doubled: they are single, and one ends it.
+/// The same folder however its separators are doubled and whatever "." parts it has: its parts are joined by
+/// single separators, and one ends it.
 std::string FolderKey(std::string_view folder) {
-    std::string key;
+    std::string key(folder.starts_with('/') ? "/" : "");
     key.reserve(folder.size() + 1);
-    for (const char character : folder) {
-        if (character != '/' || !key.ends_with('/')) {
-            key += character;
+    for (std::size_t begin = 0; begin < folder.size();) {
+        const std::size_t end = std::min(folder.find('/', begin), folder.size());
+        if (const std::string_view part = folder.substr(begin, end - begin); !part.empty() && part != ".") {
+            key.append(part).append(1, '/');
         }
-    }
-    if (!key.empty() && !key.ends_with('/')) {
-        key += '/';
+        begin = end + 1;
     }
     return key;
 }
@@ -97,6 +99,17 @@ void FolderCache::Note(Made made, const std::string& path) {
     }
     if (made == Made::PrivateFolder || (made == Made::Folder && inOwnFolder)) {
         m_ownFolders.insert_or_assign(entry + '/', NamesByKey());
+    }
+}
+
+std::optional<std::string> NativeFolderCache::FindEntry(FolderCache* cache, const std::string& folder,
+                                                        std::string_view name) {
+    return cache != nullptr ? cache->FindEntry(folder, name) : FolderCache::FindEntryUncached(folder, name);
+}
+
+void NativeFolderCache::Note(FolderCache* cache, FolderCache::Made made, const std::string& path) {
+    if (cache != nullptr) {
+        cache->Note(made, path);
     }
 }
 

@@ -18,9 +18,14 @@ namespace orvi {
 /// since nothing else puts anything there, such a folder holds what the owner tells of having made in it, and
 /// it is never read. So filling it with many files costs no reading at all. An owner that deletes what it made
 /// forgets the cache with it.
+///
+/// A caller hands it to the steps of `file_system.h`; only this layer, which speaks native paths, uses it.
 class FolderCache {
 public:
     enum class Made { File, Folder, PrivateFolder };
+
+private:
+    friend struct NativeFolderCache;
 
     /// The entry of a native folder that equals `name` without regard to case; of several, the first in byte
     /// order.
@@ -30,7 +35,6 @@ public:
     /// Tells of what the owner has just made at a native path. It counts in the owner's own folders only.
     void Note(Made made, const std::string& path);
 
-private:
     struct Stamp {
         std::uint64_t node = 0;
         std::int64_t changedNs = 0;

@@ -3,7 +3,6 @@
 #include <cerrno>
 
 #include "base/ascii.h"
-#include "platform/folder_cache.h"
 #include "platform/folders.h"
 #include "platform/native_text.h"
 #include "platform/path.h"
@@ -69,9 +68,7 @@ bool Respell(LiteralPath& literal, FolderCache* cache) {
         if (!Exists(path.substr(0, end))) {
             const std::string folder = path.substr(0, begin);
             const std::string name = path.substr(begin, end - begin);
-            const std::optional<std::string> entry = cache != nullptr
-                                                         ? cache->FindEntry(folder, name)
-                                                         : FolderCache::FindEntryUncached(folder, name);
+            const std::optional<std::string> entry = NativeFolderCache::FindEntry(cache, folder, name);
             if (!entry) {
                 return false;
             }

@@ -165,9 +165,7 @@ bool OutputFile::Commit() {
         return false;
     }
     state.temporary.clear();
-    if (state.cache != nullptr) {
-        state.cache->Note(FolderCache::Made::File, state.target);
-    }
+    NativeFolderCache::Note(state.cache, FolderCache::Made::File, state.target);
     if (flushed) {
         // The file is in its place by now, also when the folder cannot be opened.
         Flush(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));

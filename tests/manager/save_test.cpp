@@ -187,6 +187,8 @@ TEST_F(Save, ATimelineLeftOutIsReadAtMostOnceForEachClipAndOnlyUntilItHoldsOne) 
         // The captured clips and the empty records once each, and the first clip of the full timeline.
         EXPECT_EQ(Calls().Count("GetClipInfo"), clips + clips + 1) << clips;
         EXPECT_EQ(Calls().Count("GetClipCount"), 3U);
+        // Once to know which one to capture and select again, and once after each selection of another.
+        EXPECT_EQ(Calls().Count("GetCurrentTimeline"), 3U);
     }
 }
 

@@ -134,6 +134,7 @@ TEST_F(FileSystem, ACacheKnowsWhatItsOwnerMadeInAPrivateFolderAndReadsAnyOther) 
     sandbox.Write("shared/x");
     ASSERT_TRUE(MakePrivateFolder(sandbox.Path("own"), &cache));
     ASSERT_TRUE(MakeFolderWithParents(sandbox.Path("own/Sub/Deep"), &cache));
+    ASSERT_TRUE(MakeFolderWithParents(sandbox.Path("own/./Dot/./In"), &cache));
     ASSERT_TRUE(MakeFolder(sandbox.Path("shared"), &cache));
     for (const std::string_view name : {"own/sub/Pic.jpg", "own/SUB/PIC.JPG", "shared/Pic.jpg"}) {
         OutputFile file(sandbox.Path(name), OutputFile::Durability::Cached, &cache);
@@ -145,6 +146,7 @@ TEST_F(FileSystem, ACacheKnowsWhatItsOwnerMadeInAPrivateFolderAndReadsAnyOther) 
     EXPECT_EQ(sandbox.Read("own/Sub/Pic.jpg"), "own/SUB/PIC.JPG");
     EXPECT_EQ(NativePath(sandbox.Path("own/SUB/deep/new"), &cache), sandbox.Native("own/Sub/Deep/new"));
     EXPECT_EQ(NativePath(sandbox.Path("own/sub/pic.JPG"), &cache), sandbox.Native("own/Sub/Pic.jpg"));
+    EXPECT_EQ(NativePath(sandbox.Path("own/DOT/in/new"), &cache), sandbox.Native("own/Dot/In/new"));
     EXPECT_TRUE(IsFile(sandbox.Path("shared/other.JPG"), &cache));
 }
 

@@ -73,26 +73,38 @@ void Import3DTemplateClip(IKelvoEditEngine& engine, ORVI_TIMELINE_EX& timeline) 
     }
 }
 
-/// A track of an unknown type is none of a project's, so leaving it out loses nothing.
-void ImportTracks(CaptureContext& context, ORVI_TIMELINE_EX& timeline) {
-    const std::int32_t count = context.engine.GetTrackCount(kCurrentTimeline);
-    context.lostContent |= count < 0;
+/// Hands a new track for each engine track of the selected timeline, with its index, to `take`, until `take`
+/// returns false. A track of an unknown type is none of a project's, so it is passed over and loses nothing.
+/// False when the walk stops before the end, as it does when a track cannot be read.
+template <class Take>
+bool ForEachTrack(IKelvoEditEngine& engine, Take take) {
+    const std::int32_t count = engine.GetTrackCount(kCurrentTimeline);
+    if (count < 0) {
+        return false;
+    }
     for (std::int32_t index = 0; index < count; ++index) {
         ENGINE_TRACK_INFO info{};
-        if (context.engine.GetTrackInfo(index, &info, kCurrentTimeline) != S_OK) {
-            context.lostContent = true;
-            return;
+        if (engine.GetTrackInfo(index, &info, kCurrentTimeline) != S_OK) {
+            return false;
         }
         std::optional<Track> track = NewTrack(static_cast<std::uint32_t>(info.dwTrackType));
-        if (!track) {
-            continue;
+        if (track && !take(*track, index)) {
+            return false;
         }
-        if (ImportFromEngine(context, *track, index)) {
-            timeline.m_tracks.push_back(std::move(*track));
+    }
+    return true;
+}
+
+void ImportTracks(CaptureContext& context, ORVI_TIMELINE_EX& timeline) {
+    const bool whole = ForEachTrack(context.engine, [&](Track& track, std::int32_t index) {
+        if (ImportFromEngine(context, track, index)) {
+            timeline.m_tracks.push_back(std::move(track));
         } else {
             context.lostContent = true;
         }
-    }
+        return true;
+    });
+    context.lostContent |= !whole;
 }
 
 }  // namespace
@@ -108,25 +120,13 @@ ORVI_TIMELINE_EX ImportFromEngine(CaptureContext& context) {
 }
 
 bool HoldsContent(CaptureContext& context) {
-    IKelvoEditEngine& engine = context.engine;
     ENGINE_3DTEMPLATE_INFO template3D{};
-    if (Succeeded(engine.Get3DTemplate(&template3D, kCurrentTimeline))) {
+    if (Succeeded(context.engine.Get3DTemplate(&template3D, kCurrentTimeline))) {
         return true;
     }
-    const std::int32_t count = engine.GetTrackCount(kCurrentTimeline);
-    if (count < 0) {
-        return true;
-    }
-    for (std::int32_t index = 0; index < count; ++index) {
-        ENGINE_TRACK_INFO info{};
-        if (engine.GetTrackInfo(index, &info, kCurrentTimeline) != S_OK) {
-            return true;
-        }
-        if (NewTrack(static_cast<std::uint32_t>(info.dwTrackType)) && HoldsClips(context, index)) {
-            return true;
-        }
-    }
-    return false;
+    return !ForEachTrack(context.engine, [&context](const Track& /*track*/, std::int32_t index) {
+        return !HoldsClips(context, index);
+    });
 }
 
 }  // namespace orvi

@@ -45,6 +45,24 @@ bool HoldsNothing(const ENGINE_CLIP_INFO& info) {
     return info.dwClipType == TYPE_NONE && info.bValid == 0;
 }
 
+/// Reads each record of the engine's track of that index in order and hands it, with its position, to `take`,
+/// until `take` returns false. False when the walk stops before the end, as it does when a record cannot be
+/// read.
+template <class Take>
+bool ForEachRecord(CaptureContext& context, std::int32_t index, Take take) {
+    const std::int32_t count = context.engine.GetClipCount(index, kCurrentTimeline);
+    if (count < 0) {
+        return false;
+    }
+    for (std::int32_t position = 0; position < count; ++position) {
+        CEngineClipInfo record(context.Classes());
+        if (record.ReadFromEngine(context.engine, index, position) != S_OK || !take(record, position)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ImportFromEngine(CaptureContext& context, Track& track, std::int32_t index) {
@@ -56,39 +74,24 @@ bool ImportFromEngine(CaptureContext& context, Track& track, std::int32_t index)
         engine.GetTrackVolume(index, &audio->m_fGain, kCurrentTimeline);
     }
 
-    const std::int32_t count = engine.GetClipCount(index, kCurrentTimeline);
-    if (count < 0) {
-        return false;
-    }
-    for (std::int32_t position = 0; position < count; ++position) {
-        CEngineClipInfo record(context.Classes());
-        if (record.ReadFromEngine(engine, index, position) != S_OK) {
-            return false;
-        }
+    return ForEachRecord(context, index, [&](const CEngineClipInfo& record, std::int32_t position) {
         std::optional<Clip> clip = NewClip(record.Info().dwClipType);
         if (!clip || !Accepts(track, *clip)) {
             context.lostContent |= !HoldsNothing(record.Info());
-        } else if (ImportClip(context, *clip, {record, position, index})) {
-            common.m_clips.push_back(std::move(*clip));
-        } else {
+            return true;
+        }
+        if (!ImportClip(context, *clip, {record, position, index})) {
             return false;
         }
-    }
-    return true;
+        common.m_clips.push_back(std::move(*clip));
+        return true;
+    });
 }
 
 bool HoldsClips(CaptureContext& context, std::int32_t index) {
-    const std::int32_t count = context.engine.GetClipCount(index, kCurrentTimeline);
-    if (count < 0) {
-        return true;
-    }
-    for (std::int32_t position = 0; position < count; ++position) {
-        CEngineClipInfo record(context.Classes());
-        if (record.ReadFromEngine(context.engine, index, position) != S_OK || !HoldsNothing(record.Info())) {
-            return true;
-        }
-    }
-    return false;
+    return !ForEachRecord(context, index, [](const CEngineClipInfo& record, std::int32_t /*position*/) {
+        return HoldsNothing(record.Info());
+    });
 }
 
 }  // namespace orvi

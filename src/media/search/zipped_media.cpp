@@ -119,7 +119,8 @@ void ZippedMedia::ExtractZipToTemp(TextView archive) {
         allowance -= CostOf(item);
         const Text file = JoinPath(*folder, item.name);
         if (MakeFolderWithParents(ParentOf(file), &written) && reader.ExtractTo(file, &written)) {
-            m_extractedFiles[PathKey(ConcatPath(DriveAndFolderOf(archive), item.name))] = SpelledAsOnDisk(file);
+            m_extractedFiles[PathKey(ConcatPath(DriveAndFolderOf(archive), item.name))] =
+                SpelledAsOnDisk(file, &written);
         }
     }
 }

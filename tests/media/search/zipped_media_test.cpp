@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <limits>
+#include <optional>
 #include <random>
 #include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
@@ -22,7 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Optional;
 
 // Where fields lie in an item's record of the central directory.
 constexpr std::string_view kDirectoryRecord = "PK\1\2";
@@ -94,14 +98,23 @@ class FolderOpenings {
 public:
     // The system would merge an opening into the one before it, but not into a closing.
     explicit FolderOpenings(const fs::path& parent) : m_events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        EXPECT_GE(inotify_add_watch(m_events, parent.c_str(), IN_OPEN | IN_CLOSE | IN_ONLYDIR), 0);
+        if (m_events < 0 || inotify_add_watch(m_events, parent.c_str(), IN_OPEN | IN_CLOSE | IN_ONLYDIR) < 0) {
+            m_error = std::strerror(errno);
+        }
     }
     FolderOpenings(const FolderOpenings&) = delete;
     FolderOpenings& operator=(const FolderOpenings&) = delete;
-    ~FolderOpenings() { close(m_events); }
+    ~FolderOpenings() {
+        if (m_events >= 0) {
+            close(m_events);
+        }
+    }
 
-    /// Of the folder `name` since the last call; too many to count when the system lost some.
-    std::size_t Take(std::string_view name) const {
+    /// Why the system cannot report them; empty when it can.
+    const std::string& Error() const { return m_error; }
+
+    /// Of the folder `name` since the last call; nothing when the system lost some.
+    std::optional<std::size_t> Take(std::string_view name) const {
         std::size_t openings = 0;
         std::array<char, 4096> buffer{};
         for (ssize_t size = 0; (size = read(m_events, buffer.data(), buffer.size())) > 0;) {
@@ -110,7 +123,7 @@ public:
                 std::memcpy(&event, buffer.data() + at, sizeof event);
                 const std::string_view padded(buffer.data() + at + sizeof event, event.len);
                 if ((event.mask & IN_Q_OVERFLOW) != 0) {
-                    return std::numeric_limits<std::size_t>::max();
+                    return std::nullopt;
                 }
                 const bool isOpening = (event.mask & (IN_OPEN | IN_ISDIR)) == (IN_OPEN | IN_ISDIR);
                 openings += isOpening && padded.substr(0, padded.find('\0')) == name ? 1 : 0;
@@ -122,6 +135,7 @@ public:
 
 private:
     int m_events;
+    std::string m_error;
 };
 
 void Rename(std::string& archive, std::string_view from, std::string_view to) {
@@ -167,32 +181,46 @@ TEST_F(ZippedMediaTest, AnItemNamedAsAnEarlierOneInAnotherCaseReplacesIt) {
     box.Write("items/Sub/Pic.jpg", "first");
     box.Write("items/sub/PIC.JPG", "second");
     box.Write("items/SUB/new.jpg", "third");
-    box.Write("v/a.zip", Zip("", "Sub/Pic.jpg sub/PIC.JPG SUB/new.jpg"));
+    box.Write("items/d/_/x/1.jpg");
+    box.Write("items/d/X/2.jpg");
+    std::string archive = Zip("", "Sub/Pic.jpg sub/PIC.JPG SUB/new.jpg d/_/x/1.jpg d/X/2.jpg");
+    Rename(archive, "d/_/x", "d/./x");
+    box.Write("v/a.zip", archive);
 
     EXPECT_EQ(ResolveZippedMedia(box.Path("v/other.jpg")), box.Path("v/other.jpg"));
     EXPECT_EQ(ResolveZippedMedia(box.Path("v/Sub/Pic.jpg")), box.Path("tmp/a/Sub/Pic.jpg"));
     EXPECT_EQ(ResolveZippedMedia(box.Path("v/sub/new.jpg")), box.Path("tmp/a/Sub/new.jpg"));
-    EXPECT_THAT(FilesBelow("tmp"), ElementsAre("a/Sub/Pic.jpg", "a/Sub/new.jpg"));
+    EXPECT_EQ(ResolveZippedMedia(box.Path("v/d/X/2.jpg")), box.Path("tmp/a/d/x/2.jpg"));
+    EXPECT_THAT(FilesBelow("tmp"), ElementsAre("a/Sub/Pic.jpg", "a/Sub/new.jpg", "a/d/x/1.jpg", "a/d/x/2.jpg"));
     EXPECT_EQ(box.Read("tmp/a/Sub/Pic.jpg"), "second");
 }
 
 TEST_F(ZippedMediaTest, ExtractingDoesNotReadAFolderForEachItem) {
     // Half the items are files in the extraction folder and half make a folder there, and either has to know
-    // whether the folder holds its name in another case. Time would tell as well, but not reliably on a busy
-    // machine.
+    // whether the folder holds its name in another case; a quarter come again in another case, and land on the
+    // file before them. Time would tell as well, but not reliably on a busy machine.
     constexpr std::array<std::size_t, 2> kItems = {200, 800};
     std::array<std::size_t, 2> readings{};
     for (std::size_t round = 0; round < kItems.size(); ++round) {
         for (std::size_t item = 0; item < kItems[round]; ++item) {
-            box.Write("items/" + std::to_string(item) + (item % 2 == 0 ? ".jpg" : "/x.jpg"));
+            const std::string name = std::to_string(item);
+            box.Write("items/" + name + (item % 2 == 0 ? ".jpg" : "/x.jpg"));
+            if (item % 4 == 2) {
+                box.Write("items/" + name + ".JPG");
+            }
         }
         box.Write("v/a.zip", Zip());
         const FolderOpenings openings(box.Native("tmp"));
+        if (!openings.Error().empty()) {
+            GTEST_SKIP() << "the system reports no openings of folders: " << openings.Error();
+        }
 
         ASSERT_EQ(ResolveZippedMedia(box.Path("v/0.jpg")), box.Path("tmp/a/0.jpg"));
-        readings.at(round) = openings.Take("a");
+        const std::optional<std::size_t> extracting = openings.Take("a");
+        ASSERT_TRUE(extracting.has_value()) << "the system lost openings";
+        readings.at(round) = *extracting;
         EXPECT_EQ(FilesBelow("tmp/a").size(), kItems[round]);
-        EXPECT_GE(openings.Take("a"), 1U) << "a reading is seen";
+        EXPECT_THAT(openings.Take("a"), Optional(Ge(1U))) << "a reading is seen";
         CleanupTempFolders();
     }
     EXPECT_EQ(readings[1], readings[0]);
