@@ -1,5 +1,6 @@
 // The user data of video, photo and colour clips.
 #include "base/bytes.h"
+#include "engine/clip_record.h"
 #include "engine/user_data/capture.h"
 #include "engine/user_data/defaults.h"
 #include "engine/user_data/fill.h"
@@ -68,8 +69,9 @@ void CaptureUserData(CaptureContext& context, ORVI_CLIP_Video& clip, const ENGIN
         clip.m_szRefVideoPath = ReadField(userData->szOriginalFileName);
     } else {
         // The library names the original, so the key is free for the file that the clip plays. A colour clip
-        // plays none: its colour's name is the library's, and a load does not read the key of a colour.
-        WriteField(stored.szOriginalFileName, ViewOf(info.video.pwszFileName));
+        // plays none, even where its record names the colour: the library keeps that name, and a load reads
+        // no file key of a colour.
+        WriteField(stored.szOriginalFileName, IsColorRecord(info) ? TextView() : ViewOf(info.video.pwszFileName));
     }
     stored.nMultiCamTimeline = MultiCamIdFromTimeline(context, stored.nMultiCamTimeline);
     kVideoUserDataKeys.Write(stored, extraData, context.Names());
