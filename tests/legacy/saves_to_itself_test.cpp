@@ -22,8 +22,9 @@ protected:
     SavedXml SaveTwice(const std::string& videoB, const std::string& audioB, const std::string& videoA = {},
                        const std::string& overlay = {}) {
         const std::string film = OldClipXml(kFilm, 0, 4 * s);
-        const std::string tracks = OldGroupsXml(MainVideoXml(0, videoA.empty() ? film : videoA, videoB) + overlay,
-                                                MainAudioXml(kMainAudio, film, audioB));
+        const std::string tracks =
+            OldGroupsXml(MainVideoXml(0, videoA.empty() ? film : videoA, videoB) + overlay,
+                         MainAudioXml(kMainAudio, film, audioB));
         EXPECT_EQ(host.LoadText(ProjectXml{.version = "0700", .library = library, .tracks = tracks}), S_OK);
         const std::string first = host.SaveText();
         EXPECT_EQ(host.LoadText(first), S_OK);

@@ -71,7 +71,8 @@ void CaptureUserData(CaptureContext& context, ORVI_CLIP_Video& clip, const ENGIN
         // The library names the original, so the key is free for the file that the clip plays. A colour clip
         // plays none, even where its record names the colour: the library keeps that name, and a load reads
         // no file key of a colour.
-        WriteField(stored.szOriginalFileName, IsColorRecord(info) ? TextView() : ViewOf(info.video.pwszFileName));
+        WriteField(stored.szOriginalFileName,
+                   IsColorRecord(info) ? TextView() : ViewOf(info.video.pwszFileName));
     }
     stored.nMultiCamTimeline = MultiCamIdFromTimeline(context, stored.nMultiCamTimeline);
     kVideoUserDataKeys.Write(stored, extraData, context.Names());

@@ -105,8 +105,9 @@ TEST_F(LibraryMedia, ClipsNamedAfterOneColorShareItsObject) {
     EXPECT_THAT(saved.Values("LIBRARY/COLORSLOT/COLOROBJECT/@COLOR"), ElementsAre("16744448"));
     // The library names the colour; a clip of it plays no file.
     EXPECT_THAT(saved.Values("LIBRARY/COLORSLOT/COLOROBJECT/@NAME"), ElementsAre("RGB(255,128,0)"));
-    EXPECT_THAT(saved.Values(kSavedClip + "/CLIP_EXTRA_DATA/PARAM[NAME=ORVI_VIDEO_USERDATA_ORI_FILENAME]/@VALUE"),
-                ElementsAre("", ""));
+    EXPECT_THAT(
+        saved.Values(kSavedClip + "/CLIP_EXTRA_DATA/PARAM[NAME=ORVI_VIDEO_USERDATA_ORI_FILENAME]/@VALUE"),
+        ElementsAre("", ""));
 }
 
 TEST_F(LibraryMedia, ClipsWithoutAFile) {
