@@ -69,8 +69,7 @@ void CaptureUserData(CaptureContext& context, ORVI_CLIP_Video& clip, const ENGIN
         clip.m_szRefVideoPath = ReadField(userData->szOriginalFileName);
     } else {
         // The library names the original, so the key is free for the file that the clip plays. A colour clip
-        // plays none, even where its record names the colour: the library keeps that name, and a load reads
-        // no file key of a colour.
+        // plays none, even where its record names the colour: the library keeps that name.
         WriteField(stored.szOriginalFileName,
                    IsColorRecord(info) ? TextView() : ViewOf(info.video.pwszFileName));
     }
