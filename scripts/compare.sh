@@ -53,7 +53,7 @@ while IFS= read -r record; do
 done < <(cd "$work" && { find base/records new/records -name '*.txt' | sed 's|^[a-z]*/records/||'; } | sort -u)
 
 echo
-second_saves=$(tests/compare/second_saves.sh "$work/new/work" || true)
+second_saves=$(tests/compare/second_saves.sh "$work/corpus" "$work/new/work" 2>&1 || true)
 echo "$second_saves"
 
 projects=$(wc -l <"$work/corpus/projects.txt")

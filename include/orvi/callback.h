@@ -22,6 +22,8 @@ using ORVI_HOST_CALLBACK = std::uint32_t (*)(std::uint32_t code, void* param, vo
 enum HostCallbackCode : std::uint32_t {
     /// `third` is an `ORVI_MEDIA_ENTRY`. `param` 1: a load reports a medium that is there. `param` 0: a convert
     /// misses it, and 0 drops it from the library. Non-zero probes the file again and asks `ConfirmMedia`.
+    /// A binary project also reports, after `MediaCheckDone`, each file that its clips play and its library
+    /// does not list, once; there the answer changes nothing.
     HostCallback_MediaSource = 0,
     /// The media check of a load is over.
     HostCallback_MediaCheckDone = 1,

@@ -39,7 +39,7 @@ std::vector<LibraryKey> ContentKeys(const CORVIImageObject& image) {
 }
 
 std::vector<LibraryKey> ContentKeys(const CORVIColorObject& color) {
-    return {LibraryKey::ForNumber(color.m_dwColor)};
+    return {LibraryKey::ForNumber(color.m_dwColor), LibraryKey::ForNamedColor(color.m_dwColor, color.m_szName)};
 }
 
 std::vector<LibraryKey> ContentKeys(const CORVISmartSoundObject& smartSound) {

@@ -14,6 +14,7 @@ struct LibraryKey {
     enum class Kind {
         Id,
         Number,  ///< a colour or an engine timeline
+        NamedColor,
         Path,
         PathNoCase,
         Placeholder,
@@ -24,6 +25,10 @@ struct LibraryKey {
     static LibraryKey ForPath(TextView path) { return {Kind::Path, 0, Text(path)}; }
     static LibraryKey ForPathNoCase(TextView path) { return {Kind::PathNoCase, 0, LowerCase(path)}; }
     static LibraryKey ForPlaceholder() { return {Kind::Placeholder, 0, {}}; }
+    /// A colour of that value and name; `path` holds the name.
+    static LibraryKey ForNamedColor(std::uint32_t color, TextView name) {
+        return {Kind::NamedColor, color, Text(name)};
+    }
 
     friend std::strong_ordering operator<=>(const LibraryKey&, const LibraryKey&) = default;
 

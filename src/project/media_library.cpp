@@ -50,6 +50,10 @@ const CORVIColorObject* MediaLibrary::FindColorByValue(std::uint32_t color) cons
     return m_colors.FindFirst({LibraryKey::ForNumber(color)});
 }
 
+const CORVIColorObject* MediaLibrary::FindNamedColor(std::uint32_t color, TextView name) const {
+    return m_colors.FindFirst({LibraryKey::ForNamedColor(color, name)});
+}
+
 bool MediaLibrary::SetMediaFlagById(std::uint32_t id, bool enabled) {
     const auto setFlag = [enabled](CORVIMediaObject& object) { object.m_bEnabled = enabled; };
     return m_videos.Edit(id, setFlag) || m_audios.Edit(id, setFlag) || m_images.Edit(id, setFlag);

@@ -55,6 +55,8 @@ public:
     const CORVIAudioObject* FindEnabledAudio(TextView path) const;
     const CORVIImageObject* FindEnabledImageNoCase(TextView path) const;
     const CORVIColorObject* FindColorByValue(std::uint32_t color) const;
+    /// Colours of one value and different names are different colours.
+    const CORVIColorObject* FindNamedColor(std::uint32_t color, TextView name) const;
 
     /// Enables or disables a video, audio or image object; false when none has that ID.
     bool SetMediaFlagById(std::uint32_t id, bool enabled);

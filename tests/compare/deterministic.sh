@@ -22,7 +22,7 @@ if grep -rl '^## The scenario \(stopped\|failed\)' "$folder/first/records"; then
     exit 1
 fi
 diff -r "$folder/first/records" "$folder/second/records"
-if ! second_saves=$("$here/second_saves.sh" "$folder/first/work" 2>&1); then
+if ! second_saves=$("$here/second_saves.sh" "$folder/corpus" "$folder/first/work" 2>&1); then
     echo "$second_saves" >&2
     exit 1
 fi

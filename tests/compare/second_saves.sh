@@ -1,28 +1,39 @@
 #!/usr/bin/env bash
-# Compares the two saves of each project's save-again scenario below WORK, the runner's work folder: the project
-# as the library saved it, and that saved project loaded and saved again. Prints a diff of each pair that differs,
-# an element a line, and then how many differ.
+# Compares the two saves of each save-again scenario below WORK, the runner's work folder: the project as the
+# library saved it, and that saved project loaded and saved again. Prints a diff of each pair that differs, an
+# element a line, and then how many differ.
 #
-#     second_saves.sh WORK
+#     second_saves.sh CORPUS WORK
 #
-# Exits 0 when every project saves to itself, and 1 otherwise.
+# CORPUS/projects.txt says which save-again scenarios each project goes through. Exits 0 when each of them saved
+# twice, and each second save is the first; 1 otherwise, also when there is none.
 set -euo pipefail
-work=$1
+corpus=$1 work=$2
 export LC_ALL=C
 
 elements() { sed 's/></>\n</g' "$1"; }
 
+runs=()
+while read -r project _ scenarios; do
+    for scenario in $scenarios; do
+        [[ $scenario == save-again* ]] && runs+=("$project/$scenario")
+    done
+done <"$corpus/projects.txt"
+
 saved=0
 differing=()
-for folder in "$work"/*/save-again/out; do
-    [[ -e $folder/saved.xml ]] || continue
+for run in "${runs[@]}"; do
+    out=$work/$run/out
+    [[ -e $out/saved.xml && -e $out/saved-again.xml ]] || continue
     saved=$((saved + 1))
-    project=$(basename "$(dirname "$(dirname "$folder")")")
-    if ! cmp -s "$folder/saved.xml" "$folder/saved-again.xml"; then
-        differing+=("$project")
-        diff -u --label "$project/saved.xml" --label "$project/saved-again.xml" \
-            <(elements "$folder/saved.xml") <(elements "$folder/saved-again.xml") || true
+    if ! cmp -s "$out/saved.xml" "$out/saved-again.xml"; then
+        differing+=("$run")
+        diff -u --label "$run/saved.xml" --label "$run/saved-again.xml" \
+            <(elements "$out/saved.xml") <(elements "$out/saved-again.xml") || true
     fi
 done
+if ((saved != ${#runs[@]} || saved == 0)); then
+    echo "only $saved of ${#runs[@]} save-again runs saved twice" >&2
+fi
 printf '%d of %d projects save differently the second time\n' "${#differing[@]}" "$saved"
-((${#differing[@]} == 0))
+((saved == ${#runs[@]} && saved > 0 && ${#differing[@]} == 0))

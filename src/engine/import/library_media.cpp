@@ -75,7 +75,7 @@ const CORVIMediaObject* FindPicture(MediaContext& context, const ENGINE_CLIP_INF
         }
     }
     if (IsColorRecord(info)) {
-        return library.FindColorByValue(video.dwColor);
+        return library.FindNamedColor(video.dwColor, ColorNameOf(info));
     }
     return library.FindEnabledImageNoCase(ToFakeImagePath(context.folders.fakeImages, path));
 }

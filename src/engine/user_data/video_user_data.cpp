@@ -68,10 +68,10 @@ void CaptureUserData(CaptureContext& context, ORVI_CLIP_Video& clip, const ENGIN
     if (ShowsReferenceVideo(context.engine, *userData)) {
         clip.m_szRefVideoPath = ReadField(userData->szOriginalFileName);
     } else {
-        // The library names the original, so the key is free for the file that the clip plays, or the colour
-        // that it shows.
+        // The library names the original, so the key is free for the file that the clip plays. A colour clip
+        // plays none, even where its record names the colour: the library keeps that name.
         WriteField(stored.szOriginalFileName,
-                   IsColorRecord(info) ? ColorNameOf(info) : ViewOf(info.video.pwszFileName));
+                   IsColorRecord(info) ? TextView() : ViewOf(info.video.pwszFileName));
     }
     stored.nMultiCamTimeline = MultiCamIdFromTimeline(context, stored.nMultiCamTimeline);
     kVideoUserDataKeys.Write(stored, extraData, context.Names());

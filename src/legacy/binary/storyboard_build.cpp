@@ -51,7 +51,7 @@ MediaTypes StoryboardBuild::AnnounceMedium(TextView path) {
     if (probed && m_listedMedia.emplace(path).second) {
         source.m_szDisplayName = FileNameOf(path);
         source.m_bAsk = source.m_bExists = source.m_bProbed = true;
-        // The clip is in the engine by now, so the answer changes nothing.
+        // The media check is over, so the answer changes nothing: the clip plays the file that it has probed.
         ReportMediaSource(media.host, source);
     }
     return source.m_types;

@@ -10,6 +10,7 @@
 #include "legacy/build/template_params.h"
 #include "legacy/build/video_builders.h"
 #include "legacy/build/video_keys.h"
+#include "legacy/build/video_medium.h"
 #include "legacy/old_versions.h"
 #include "media/image/reduced_copy.h"
 
@@ -22,17 +23,18 @@ constexpr TemplateIdParams kParticleIdParams{u"ID_PARTICLE_QYTEMPLATEID", u"ID_P
 bool SetPiPMedium(OldBuild& build, VideoRecord& video) {
     const ORVI_MEDIA_SOURCE* source = video.source;
     const bool isStill = source != nullptr && (source->Is(MediaKind_Image) || source->Is(MediaKind_Color));
-    if (video.SetMedium(build) == VideoMedium::Aborted) {
+    const VideoMedium medium = video.SetMedium(build);
+    if (medium == VideoMedium::Aborted) {
         return false;
     }
     VideoClipPart& part = video.Video();
     if (isStill) {
         part.cnsInPoint = part.cnsOutPoint = 0;
     }
-    if (source != nullptr) {
+    if (!ShowsColor(medium)) {
         part.StretchMode = StretchModeFromText(video.clip.m_szStretchMode).value_or(EngineStretchMode::Stretch);
+        SetPanoVisionMode(part, static_cast<std::int32_t>(video.clip.m_nPanoVisionMode));
     }
-    SetPanoVisionMode(part, static_cast<std::int32_t>(video.clip.m_nPanoVisionMode));
     return true;
 }
 

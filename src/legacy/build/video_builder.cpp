@@ -15,9 +15,7 @@ namespace orvi {
 namespace {
 
 void DescribeMedium(VideoRecord& video, VideoMedium medium) {
-    // A colour clip in the place of a missing medium is drawn as one, as a load of the saved project draws it.
-    if (medium == VideoMedium::Color || medium == VideoMedium::Unusable || medium == VideoMedium::Missing) {
-        video.userData.dwType = EngineUserDataType::Color;
+    if (ShowsColor(medium)) {
         return;
     }
     const ORVI_MEDIA_SOURCE& source = *video.source;

@@ -37,6 +37,10 @@ void SetStoredFile(VideoRecord& video) {
 
 }  // namespace
 
+bool ShowsColor(VideoMedium medium) {
+    return medium == VideoMedium::Color || medium == VideoMedium::Unusable || medium == VideoMedium::Missing;
+}
+
 VideoRecord::VideoRecord(OldBuild& build, const ORVI_CLIP& storedClip)
     : clip(storedClip),
       source(FindMediaSource(build, clip)),
@@ -58,6 +62,7 @@ VideoMedium VideoRecord::SetMedium(OldBuild& build) {
     if (!source->m_bLocated) {
         // The host is asked also about a file that cannot be read.
         if (!build.Host().ConfirmFile(source->m_szPath, source->m_types) || !source->m_bProbed) {
+            userData.dwType = EngineUserDataType::Color;
             return VideoMedium::Unusable;
         }
         SetStoredFile(*this);

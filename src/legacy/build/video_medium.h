@@ -17,6 +17,10 @@ enum class VideoMedium {
     Aborted,  ///< it is missing and the host has had enough, so the clip is not built
 };
 
+/// True when the clip shows a colour in place of a file. Such a clip is built as a load of the saved project
+/// builds it: of the colour's type, with neither the stored fit nor pano vision, which apply to a file.
+bool ShowsColor(VideoMedium medium);
+
 /// A video record under construction.
 struct VideoRecord {
     VideoRecord(OldBuild& build, const ORVI_CLIP& storedClip);

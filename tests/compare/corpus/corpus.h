@@ -27,11 +27,27 @@ struct CorpusProject {
 };
 
 /// What a project of each form goes through.
-inline const std::vector<std::string_view> kXmlScenarios = {
-    "present",      "save-again", "missing-skip", "missing-skip-all", "missing-yes",      "relinked",
-    "convert-skip", "pack",       "relocate",     "fix-up",           "convert-to-folder"};
-inline const std::vector<std::string_view> kBinaryScenarios = {
-    "present", "save-again", "missing-skip", "missing-skip-all", "missing-yes", "relinked"};
+inline const std::vector<std::string_view> kXmlScenarios = {"present",
+                                                            "save-again",
+                                                            "save-again-missing-skip",
+                                                            "save-again-declined",
+                                                            "missing-skip",
+                                                            "missing-skip-all",
+                                                            "missing-yes",
+                                                            "relinked",
+                                                            "convert-skip",
+                                                            "pack",
+                                                            "relocate",
+                                                            "fix-up",
+                                                            "convert-to-folder"};
+inline const std::vector<std::string_view> kBinaryScenarios = {"present",
+                                                               "save-again",
+                                                               "save-again-missing-skip",
+                                                               "save-again-declined",
+                                                               "missing-skip",
+                                                               "missing-skip-all",
+                                                               "missing-yes",
+                                                               "relinked"};
 inline const std::vector<std::string_view> kHostileScenarios = {"present", "save-again"};
 inline const std::vector<std::string_view> kOldHostileScenarios = {"present", "save-again",
                                                                    "convert-to-folder"};

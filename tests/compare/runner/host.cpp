@@ -179,7 +179,10 @@ std::uint32_t RecordingHost::Answer(std::uint32_t code, void* param, void* third
         case HostCallback_MediaMissing:
             return AnswerMissing(As<ORVI_MEDIA_ENTRY>(third).szPath, false);
         case HostCallback_LocateFile:
-            return param != nullptr ? 1 : AnswerMissing(As<MediaFileQuery>(third).szPath, false);
+            if (param != nullptr) {
+                return m_answers == Answers::Decline ? 0 : 1;
+            }
+            return AnswerMissing(As<MediaFileQuery>(third).szPath, false);
         case HostCallback_MediaSource:
             // After the check it reports a medium, which needs no second look; in a convert it is missing.
             return param != nullptr ? 0 : AnswerMissing(As<ORVI_MEDIA_ENTRY>(third).szPath, true);
@@ -207,6 +210,7 @@ std::uint32_t RecordingHost::AnswerMissing(const char16_t* path, bool inConversi
     };
     switch (m_answers) {
         case Answers::Friendly:
+        case Answers::Decline:
             return 0;
         case Answers::Yes:
             return 1;

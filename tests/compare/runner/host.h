@@ -23,6 +23,7 @@ enum class Answers {
     SkipAll,   ///< skip this and every other missing file
     Yes,       ///< 1 to every question, without an answer
     Relink,    ///< the file is in the folder "moved" in place of "media"
+    Decline,   ///< as friendly, and no to each file that is there
 };
 
 /// Where the projects' drive D: lies.

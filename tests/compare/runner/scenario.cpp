@@ -51,16 +51,17 @@ void LoadAndSave(const Context& context, Answers answers, std::string_view saved
     host.Save(context.Saved(saved));
 }
 
-/// A project that the library saved, loaded and saved again, must come out as the same bytes.
-void SaveTwice(const Context& context) {
-    LoadAndSave(context, Answers::Friendly);
+/// A project that the library saved, loaded and saved again by a host that answers alike, must come out as the
+/// same bytes.
+void SaveTwice(const Context& context, Answers answers) {
+    LoadAndSave(context, answers);
     if (!fs::exists(context.Saved())) {
         return;
     }
     context.record << "\n## The saved project goes through again\n";
     Context again = context;
     again.project = context.Saved();
-    LoadAndSave(again, Answers::Friendly, kSavedAgain);
+    LoadAndSave(again, answers, kSavedAgain);
 }
 
 void LoadTextAndSave(const Context& context, const std::string& text) {
@@ -151,7 +152,9 @@ struct Scenario {
 
 const Scenario kScenarios[] = {
     {"present", {}, [](const Context& c) { LoadAndSave(c, Answers::Friendly); }},
-    {"save-again", {}, SaveTwice},
+    {"save-again", {}, [](const Context& c) { SaveTwice(c, Answers::Friendly); }},
+    {"save-again-missing-skip", RemoveMedia, [](const Context& c) { SaveTwice(c, Answers::Skip); }},
+    {"save-again-declined", {}, [](const Context& c) { SaveTwice(c, Answers::Decline); }},
     {"missing-skip", RemoveMedia, [](const Context& c) { LoadAndSave(c, Answers::Skip); }},
     {"missing-skip-all", RemoveMedia, [](const Context& c) { LoadAndSave(c, Answers::SkipAll); }},
     {"missing-yes", RemoveMedia, [](const Context& c) { LoadAndSave(c, Answers::Yes); }},

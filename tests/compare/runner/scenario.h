@@ -9,6 +9,9 @@
 // present               load and save with every medium there
 // save-again            as present, then the project that it saved is loaded and saved again into
 //                       out/saved-again.xml, which must hold the same bytes as out/saved.xml
+// save-again-missing-skip, save-again-declined
+//                       the same, with the media folder gone and each file skipped, or with every file there
+//                       declined: each clip that shows a colour in place of its medium is saved twice
 // missing-skip          the media folder is gone, and the host skips each file that it is asked about
 // missing-skip-all      the same, and the host skips all at the first question
 // missing-yes           the same, and the host says yes to every question without an answer

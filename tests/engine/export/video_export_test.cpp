@@ -95,13 +95,23 @@ TEST_F(VideoExport, ColorObjectGivesAColorClip) {
 }
 
 TEST_F(VideoExport, TheNameOfAColourGoesWithItsClipsAndIsSavedAgain) {
-    project.library += R"(<COLORSLOT><COLOROBJECT ID="5" COLOR="3368601" NAME="Evening sky"/></COLORSLOT>)";
-    LoadClip(5, R"( NAME="Sky")");
+    // Two colours of one value; each clip keeps its own, and only the library stores the names.
+    project.library += R"(<COLORSLOT><COLOROBJECT ID="5" COLOR="3368601" NAME="Dawn"/>)"
+                       R"(<COLOROBJECT ID="6" COLOR="3368601" NAME="Dusk"/></COLORSLOT>)";
+    Load(TrackXml(kVideoTrack, ClipXml("VIDEO", 5, 0, 4 * kSecond, R"( NAME="Sky")") +
+                                   ClipXml("VIDEO", 6, 4 * kSecond, 8 * kSecond, R"( NAME="Sea")")));
 
-    EXPECT_EQ(ReadField(UserData().szOriginalFileName), u"Evening sky");
-    const SavedXml saved = host.Save();
-    EXPECT_THAT(saved.Values("LIBRARY/COLORSLOT/COLOROBJECT/@NAME"), ElementsAre("Evening sky"));
-    EXPECT_EQ(saved.Value("TITLE/TIMELINE/TRACK/CLIP/@NAME"), "Sky");
+    EXPECT_EQ(ReadField(UserData().szOriginalFileName), u"Dawn");
+    const std::string first = host.SaveText();
+    const SavedXml saved(first);
+    EXPECT_THAT(saved.Values("LIBRARY/COLORSLOT/COLOROBJECT/@NAME"), ElementsAre("Dawn", "Dusk"));
+    EXPECT_THAT(saved.Values("TITLE/TIMELINE/TRACK/CLIP/@IDREF"), ElementsAre("0", "1"));
+    EXPECT_THAT(saved.Values("TITLE/TIMELINE/TRACK/CLIP/@NAME"), ElementsAre("Sky", "Sea"));
+    EXPECT_THAT(saved.Values("TITLE/TIMELINE/TRACK/CLIP/CLIP_EXTRA_DATA/PARAM[NAME="
+                             "ORVI_VIDEO_USERDATA_ORI_FILENAME]/@VALUE"),
+                ElementsAre("", ""));
+    ASSERT_EQ(host.LoadText(first), S_OK);
+    EXPECT_TRUE(host.SaveText() == first) << "the second save differs from the first";
 }
 
 TEST_F(VideoExport, MissingOrRefusedMediumLeavesAMarkedBlackClip) {

@@ -95,13 +95,19 @@ TEST_F(LibraryMedia, ImageDirectlyInTheFakeImageFolderIsStoredAsItsUriAndOneInAS
 TEST_F(LibraryMedia, ClipsNamedAfterOneColorShareItsObject) {
     ENGINE_CLIP_INFO info = VideoRecord(u"RGB(255,128,0)");
     info.video.dwColor = 0xFF8000;
+    VideoUserData userData{.cnsUserContentPos = -1};
     standin::Track& track = AddTrack(kVideoTrack);
-    track.Add(info);
-    track.Add(info);
+    track.Add(WithUserData(info, userData));
+    track.Add(WithUserData(info, userData));
 
     const SavedXml saved = host.Save();
     EXPECT_THAT(saved.Values(kSavedClip + "/@IDREF"), ElementsAre("0", "0"));
     EXPECT_THAT(saved.Values("LIBRARY/COLORSLOT/COLOROBJECT/@COLOR"), ElementsAre("16744448"));
+    // The library names the colour; a clip of it plays no file.
+    EXPECT_THAT(saved.Values("LIBRARY/COLORSLOT/COLOROBJECT/@NAME"), ElementsAre("RGB(255,128,0)"));
+    EXPECT_THAT(
+        saved.Values(kSavedClip + "/CLIP_EXTRA_DATA/PARAM[NAME=ORVI_VIDEO_USERDATA_ORI_FILENAME]/@VALUE"),
+        ElementsAre("", ""));
 }
 
 TEST_F(LibraryMedia, ClipsWithoutAFile) {
