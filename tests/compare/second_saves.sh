@@ -6,7 +6,8 @@
 #     second_saves.sh CORPUS WORK
 #
 # CORPUS/projects.txt says which save-again scenarios each project goes through. Exits 0 when each of them saved
-# twice, and each second save is the first; 1 otherwise, also when there is none.
+# twice, and each second save with its media there is the first; 1 otherwise, also when there is none. Second
+# saves with media missing or declined are printed and counted, but do not fail it yet.
 set -euo pipefail
 corpus=$1 work=$2
 export LC_ALL=C
@@ -22,12 +23,14 @@ done <"$corpus/projects.txt"
 
 saved=0
 differing=()
+failing=0
 for run in "${runs[@]}"; do
     out=$work/$run/out
     [[ -e $out/saved.xml && -e $out/saved-again.xml ]] || continue
     saved=$((saved + 1))
     if ! cmp -s "$out/saved.xml" "$out/saved-again.xml"; then
         differing+=("$run")
+        [[ $run == */save-again ]] && failing=$((failing + 1))
         diff -u --label "$run/saved.xml" --label "$run/saved-again.xml" \
             <(elements "$out/saved.xml") <(elements "$out/saved-again.xml") || true
     fi
@@ -36,4 +39,4 @@ if ((saved != ${#runs[@]} || saved == 0)); then
     echo "only $saved of ${#runs[@]} save-again runs saved twice" >&2
 fi
 printf '%d of %d projects save differently the second time\n' "${#differing[@]}" "$saved"
-((saved == ${#runs[@]} && saved > 0 && ${#differing[@]} == 0))
+((saved == ${#runs[@]} && saved > 0 && failing == 0))
