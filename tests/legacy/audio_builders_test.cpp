@@ -595,10 +595,10 @@ TEST_F(OldAudioTest, MusicOfAPlayedTimelineTakesThePlaceOfItsCut) {
     // The gap lies between 12 s and 28 s, and the cut begins at 10 s.
     ProjectXml project = Project({.audioA = OldClipXml(kSong, 0, 12 * s) + OldClipXml(kSong, 28 * s, 40 * s),
                                   .audioB = OldClipXml(kCut, 10 * s, 30 * s, R"(ID="1")")});
-    const std::string music = OldClipXml(kSong, 0, s) +
-                              OldClipXml(kSong, s, 6 * s, {}, SoundXml(FadeXml("KEYFRAME", 0, s))) +
-                              OldClipXml(kSmartSound, 6 * s, 15 * s) + OldClipXml(kSong, 15 * s, 20 * s) +
-                              OldClipXml(kSong, 20 * s, 21 * s) + OldClipXml(kSong, 3 * s, 4 * s);
+    const std::string music =
+        OldClipXml(kSong, 0, s) + OldClipXml(kSong, s, 6 * s, {}, SoundXml(FadeXml("KEYFRAME", 0, s))) +
+        OldClipXml(kSmartSound, 6 * s, 15 * s) + OldClipXml(kSong, 15 * s, 20 * s) +
+        OldClipXml(kSong, 20 * s, 21 * s) + OldClipXml(kSong, 3 * s, 4 * s) + OldClipXml(kSong, 22 * s, 23 * s);
     project.title = TimelineXml(1, Tracks{.music = music}.Xml());
     ASSERT_EQ(host.LoadText(project), S_OK);
 
@@ -613,10 +613,12 @@ TEST_F(OldAudioTest, MusicOfAPlayedTimelineTakesThePlaceOfItsCut) {
     EXPECT_EQ(host.engine.ClipAt(kMusic, 0).volumeKeys, (Keys{{0, 0}, {4 * s, 1}}));
     EXPECT_EQ(host.engine.ClipAt(kMusic, 3).volumeKeys, (Keys{{0, 1}, {3 * s, 1}}));
     EXPECT_EQ(RangesOf(kMusic, 1), Ranges{});
-    // Where the project stores what finds no room in the gap: the one before it and the one behind it.
+    // Where the project stores what finds no room in the gap: the one before it, the one behind it, and the one
+    // after that, which the builder does not reach.
     EXPECT_THAT(
         DescribeRejectedClips(host.reports),
-        testing::ElementsAre("not built: timeline 1, track 2, 0 s", "not built: timeline 1, track 2, 20 s"));
+        testing::ElementsAre("not built: timeline 1, track 2, 0 s", "not built: timeline 1, track 2, 20 s",
+                             "not built: timeline 1, track 2, 22 s"));
 
     // One that the engine refuses was to go into the gap.
     Calls().FailNth("InsertClip", 4);

@@ -23,8 +23,9 @@ struct MainClip {
     bool onTrackA;
     /// False for a clip of the longer track that has no clip of the other one to take turns with.
     bool paired;
-    /// For the main video: the clip of the main audio that takes its place there, the one of the same rank on
-    /// the same side. Null when there is none.
+    /// For the main video: the clip of the main audio of the same rank in time on the same side, whose mute
+    /// limits the video's speed (its place on the engine track, where the rolls do not pair alike, may differ).
+    /// Null when there is none.
     const ORVI_CLIP* sound;
 
     ClipPlace Place() const { return {engineTrack, static_cast<std::int32_t>(position)}; }
