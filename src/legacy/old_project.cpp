@@ -2,6 +2,7 @@
 
 #include "engine/template_3d_clip.h"
 #include "engine/virtual_cut_sources.h"
+#include "legacy/build/unbuilt_clips.h"
 #include "legacy/build/walkers.h"
 #include "legacy/track_layout.h"
 
@@ -55,6 +56,8 @@ void BuildOldProject(BuildContext& context) {
         }
     }
     context.engine.SelectTimeline(context.baseTimeline);
+    // A clip of any timeline may take a time code, so only now is it known which none took.
+    ReportTimecodesNotTaken(build);
     ExtendVirtualCutSources(context);
 }
 

@@ -120,6 +120,30 @@ TEST_F(UnbuiltClipsTest, EachShapeThatNoWalkBuildsReportsItsClipsWhereTheyStood)
          "0700",
          OldGroupsXml(main) + Group(2, OldCompositeXml(OldTrackXml("PIP", 5, Clip(kFilm, 1, 2)) + title)),
          {NotBuilt(5, 1), NotBuilt(4, 5)}},
+        {"time codes that no main video clip takes, the oldest going with each that one takes",
+         "0700",
+         OldGroupsXml(MainVideoXml(0, Clip(kFilm, 0, 4), Clip(kFilm, 5, 8)) +
+                      OldCompositeXml(DummyEffectXml("TIMECODE", 25) +
+                                      OldEffectXml("time code", 5 * kSecond, 6 * kSecond) +
+                                      OldEffectXml("time code", 0, kSecond) +
+                                      OldEffectXml("time code", 2 * kSecond, 3 * kSecond))),
+         {NotBuilt(25, 5), NotBuilt(25, 2)}},
+        {"effects of the audio group",
+         "0700",
+         OldGroupsXml(main, OldTrackXml("AUDIO", 1) +
+                                OldCompositeXml(DummyEffectXml("TITLE", 4) +
+                                                OldEffectXml("title", 3 * kSecond, 4 * kSecond)) +
+                                DummyEffectXml("EFFECT", 3) + OldEffectXml("echo", kSecond, 2 * kSecond)),
+         {NotBuilt(4, 3), NotBuilt(3, 1)}},
+        {"what the fixed main audio holds besides its tracks, and the effects of the audio group",
+         "0400",
+         OldGroupsXml(
+             {}, OldCompositeXml(OldTrackXml("MAUDIO_A", 1, Clip(kFilm, 0, 4)) + OldTrackXml("MAUDIO_B", 1) +
+                                 OldCompositeXml(OldTrackXml("AUDIO", 8, Clip(kSong, 1, 2))) +
+                                 DummyEffectXml("EFFECT", 3) + OldEffectXml("echo", 2 * kSecond, 3 * kSecond)) +
+                     soundOfFixedLayout + DummyEffectXml("TITLE", 4) +
+                     OldEffectXml("title", 5 * kSecond, 6 * kSecond)),
+         {NotBuilt(8, 1), NotBuilt(3, 2), NotBuilt(4, 5)}},
         {"a third group of the fixed layout",
          "0500",
          OldGroupsXml(main) + Group(2, OldCompositeXml(OldTrackXml("AUDIO", 5, Clip(kSong, 1, 2)))),

@@ -7,6 +7,7 @@ namespace orvi {
 
 bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Effect& clip, const ExportTarget& target) {
     if (clip.m_effects.empty()) {
+        ReportClipNotBuilt(context, static_cast<std::uint32_t>(target.track), clip.m_cnsStart);
         return false;
     }
     const ORVI_EFFECT_EX& effect = clip.m_effects.front();

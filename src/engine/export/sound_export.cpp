@@ -60,6 +60,8 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Audio& clip, const Ex
     CEngineClipInfo record = BeginRecord(context, clip, TYPE_AUDIO);
     const ORVI_MEDIA_SOURCE* source = context.media.sources.FindMediaSource(LibraryIdOf(clip));
     if (source == nullptr) {
+        // Without its library object there is nothing that it could play, not even a stand-in.
+        ReportClipNotBuilt(context, static_cast<std::uint32_t>(target.track), clip.m_cnsStart);
         return false;
     }
     if (source->IsPresent() && !context.media.NamesNoFile(source->m_szPath)) {

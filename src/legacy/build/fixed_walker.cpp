@@ -79,8 +79,10 @@ void WalkFixedVideoGroup(OldBuild& build) {
     }
 }
 
-/// The first two tracks are A and B; there is no main audio without both.
+/// The first two tracks are A and B; there is no main audio without both, and nothing else of it is built.
 void WalkFixedMainAudio(OldBuild& build, const ORVI_COMPOSITE& composite) {
+    ReportCompositesBut(build, composite.m_composites, 0, OldGroup::Audio);
+    ReportEffectsNotBuilt(build, composite);
     const std::vector<ORVI_TRACK>& tracks = composite.m_tracks;
     if (tracks.size() < 2) {
         ReportTracksBut(build, tracks, 0, OldGroup::Audio);
@@ -133,6 +135,7 @@ void WalkFixedAudioComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
         WalkFixedAudioTrack(build, tracks[1], build.slots.audio[1]);
         ReportTracksBut(build, tracks, 2, OldGroup::Audio);
     }
+    ReportEffectsNotBuilt(build, composite);
 }
 
 }  // namespace

@@ -25,9 +25,13 @@ bool PendingTitleEffects::CollectTitleEffects(const ORVI_COMPOSITE& composite, c
             return CollectTitleEffects(nested, registry, timecodeTrack);
         });
     }
+    std::uint32_t trackId = 0;
     for (const ORVI_EFFECT& effect : composite.m_effects) {
-        if (!IsTitleEffectDummy(effect, registry, timecodeTrack)) {
-            m_arrivals.push_back(m_byStart.emplace(effect.m_cnsStart, &effect));
+        if (IsTitleEffectDummy(effect, registry, timecodeTrack)) {
+            trackId = ParseUInt(effect.m_szGuid);
+        } else {
+            const ByStart::iterator waiting = m_byStart.emplace(effect.m_cnsStart, m_arrivals.size());
+            m_arrivals.push_back({.title = &effect, .trackId = trackId, .waiting = waiting});
         }
     }
     m_collected.push_back(&composite);
@@ -43,9 +47,19 @@ const ORVI_EFFECT* PendingTitleEffects::Take(Time start) {
     if (found == m_byStart.end() || found->first != start) {
         return nullptr;
     }
-    const ORVI_EFFECT* effect = found->second;
-    m_byStart.erase(m_arrivals[m_oldest++]);
-    return effect;
+    Arrival& taken = m_arrivals[found->second];
+    taken.taken = true;
+    m_byStart.erase(m_arrivals[m_oldest++].waiting);
+    return taken.title;
+}
+
+void PendingTitleEffects::ForEachUntaken(
+    const std::function<void(std::uint32_t trackId, Time start)>& visit) const {
+    for (const Arrival& arrival : m_arrivals) {
+        if (!arrival.taken) {
+            visit(arrival.trackId, arrival.title->m_cnsStart);
+        }
+    }
 }
 
 }  // namespace orvi

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -26,11 +27,21 @@ public:
     /// Whether the titles of the composite wait here. Those of any other time-code track reach no clip.
     bool HasCollected(const ORVI_COMPOSITE& composite) const;
 
+    /// Each title that no clip has taken, with the ID of its track and its start, in the order collected.
+    void ForEachUntaken(const std::function<void(std::uint32_t trackId, Time start)>& visit) const;
+
 private:
-    using ByStart = std::multimap<Time, const ORVI_EFFECT*>;  // Equal starts stand in the order of arrival.
+    using ByStart = std::multimap<Time, std::size_t>;  // Equal starts stand in the order of arrival.
+
+    struct Arrival {
+        const ORVI_EFFECT* title = nullptr;
+        std::uint32_t trackId = 0;  ///< that the dummy before it names
+        ByStart::iterator waiting;  ///< until it is the oldest when a clip takes a title
+        bool taken = false;
+    };
 
     ByStart m_byStart;
-    std::vector<ByStart::iterator> m_arrivals;
+    std::vector<Arrival> m_arrivals;
     std::size_t m_oldest = 0;
     std::vector<const ORVI_COMPOSITE*> m_collected;
 };

@@ -81,6 +81,8 @@ void WalkAudioComposite(OldBuild& build, const ORVI_COMPOSITE& composite) {
             ReportTrackNotBuilt(build, *track, OldGroup::Audio);
         }
     }
+    // No walk builds the effects of the audio group.
+    ReportEffectsNotBuilt(build, composite);
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ void ReportCompositeNotBuilt(OldBuild& build, const ORVI_COMPOSITE& composite, O
     ReportEffectsNotBuilt(build, composite);
 }
 
+void ReportTimecodesNotTaken(OldBuild& build) {
+    BuildContext& context = build.context;
+    context.currentTimeline = context.baseTimeline;
+    build.titleEffects.ForEachUntaken(
+        [&](std::uint32_t trackId, Time start) { ReportClipNotBuilt(context, trackId, start); });
+}
+
 void ReportFurtherGroupsNotBuilt(OldBuild& build) {
     const std::vector<ORVI_GROUP>& groups = build.timeline->m_groups;
     for (std::size_t index = 2; index < groups.size(); ++index) {

@@ -24,6 +24,10 @@ void ReportEffectsNotBuilt(OldBuild& build, const ORVI_COMPOSITE& composite);
 /// A composite that nothing walks, with all that it holds.
 void ReportCompositeNotBuilt(OldBuild& build, const ORVI_COMPOSITE& composite, OldGroup group);
 
+/// The time codes that no main video clip took, once every timeline is built. They are reported on the
+/// engine timeline that got the project's first timeline, which stores them.
+void ReportTimecodesNotTaken(OldBuild& build);
+
 /// The groups of the timeline behind the video and the audio group, which nothing walks.
 void ReportFurtherGroupsNotBuilt(OldBuild& build);
 

@@ -42,6 +42,24 @@ TEST_F(TimelineExport, EffectClipWithoutAKnownEffectIsLeftOutAlone) {
     EXPECT_THAT(host.Notices(HostNotice_EffectUnknown), ElementsAre("rare"));
 }
 
+TEST_F(TimelineExport, ClipsThatNothingCouldPlayAreReportedWhereTheyStood) {
+    const std::string tracks =
+        TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, 10)) +
+        TrackXml(kEffectTrack, ClipXml("EFFECT", 0, 2 * kSecond, 3 * kSecond) +
+                                   ClipXml("EFFECT", 0, 4 * kSecond, 5 * kSecond, "", EffectXml("blur"))) +
+        TrackXml(kAudioTrack, ClipXml("AUDIO", kSong, 0, kSecond) +
+                                  ClipXml("AUDIO", kNotInLibrary, 6 * kSecond, 7 * kSecond));
+    project.title = TimelineXml(1, tracks);
+    Load(tracks);
+
+    EXPECT_THAT(StartsOf(1), ElementsAre(4 * kSecond));
+    EXPECT_THAT(StartsOf(2), ElementsAre(0));
+    // Every clip goes in at the front, so the last goes first.
+    EXPECT_THAT(DescribeRejectedClips(host.reports),
+                ElementsAre("not built: timeline 0, track 1, 2 s", "not built: timeline 0, track 2, 6 s",
+                            "not built: timeline 1, track 1, 2 s", "not built: timeline 1, track 2, 6 s"));
+}
+
 TEST_F(TimelineExport, OnlyTemplatesMayLieBeyondAHundredHoursAndTheHostHearsOfTheOthers) {
     Load(TrackXml(kAudioTrack) + TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 1, kHundredHours) +
                                                            ClipXml("VIDEO", kFilm, 2, kHundredHours + 1) +
