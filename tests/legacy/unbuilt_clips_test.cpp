@@ -120,14 +120,14 @@ TEST_F(UnbuiltClipsTest, EachShapeThatNoWalkBuildsReportsItsClipsWhereTheyStood)
          "0700",
          OldGroupsXml(main) + Group(2, OldCompositeXml(OldTrackXml("PIP", 5, Clip(kFilm, 1, 2)) + title)),
          {NotBuilt(5, 1), NotBuilt(4, 5)}},
-        {"time codes that no main video clip takes, the oldest going with each that one takes",
+        {"a time code that no main video clip takes, among others stored out of time order that clips take",
          "0700",
          OldGroupsXml(MainVideoXml(0, Clip(kFilm, 0, 4), Clip(kFilm, 5, 8)) +
                       OldCompositeXml(DummyEffectXml("TIMECODE", 25) +
                                       OldEffectXml("time code", 5 * kSecond, 6 * kSecond) +
                                       OldEffectXml("time code", 0, kSecond) +
                                       OldEffectXml("time code", 2 * kSecond, 3 * kSecond))),
-         {NotBuilt(25, 5), NotBuilt(25, 2)}},
+         {NotBuilt(25, 2)}},
         {"effects of the audio group",
          "0700",
          OldGroupsXml(main, OldTrackXml("AUDIO", 1) +

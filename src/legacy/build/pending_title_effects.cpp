@@ -30,8 +30,8 @@ bool PendingTitleEffects::CollectTitleEffects(const ORVI_COMPOSITE& composite, c
         if (IsTitleEffectDummy(effect, registry, timecodeTrack)) {
             trackId = ParseUInt(effect.m_szGuid);
         } else {
-            const ByStart::iterator waiting = m_byStart.emplace(effect.m_cnsStart, m_arrivals.size());
-            m_arrivals.push_back({.title = &effect, .trackId = trackId, .waiting = waiting});
+            m_byStart.emplace(effect.m_cnsStart, m_arrivals.size());
+            m_arrivals.push_back({.title = &effect, .trackId = trackId});
         }
     }
     m_collected.push_back(&composite);
@@ -47,9 +47,11 @@ const ORVI_EFFECT* PendingTitleEffects::Take(Time start) {
     if (found == m_byStart.end() || found->first != start) {
         return nullptr;
     }
+    // Using up the one that was found, not the oldest that waits, lets no clip take a title twice and loses
+    // none that a later clip starts with.
     Arrival& taken = m_arrivals[found->second];
     taken.taken = true;
-    m_byStart.erase(m_arrivals[m_oldest++].waiting);
+    m_byStart.erase(found);
     return taken.title;
 }
 

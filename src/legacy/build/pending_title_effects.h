@@ -21,7 +21,7 @@ public:
     bool CollectTitleEffects(const ORVI_COMPOSITE& composite, const TrackRegistry& registry,
                              std::int32_t timecodeTrack);
 
-    /// The first title that starts at that time, or null. Finding one uses up the oldest, whichever that is.
+    /// The first title that starts at that time, or null. It is used up, and no other clip gets it.
     const ORVI_EFFECT* Take(Time start);
 
     /// Whether the titles of the composite wait here. Those of any other time-code track reach no clip.
@@ -36,13 +36,11 @@ private:
     struct Arrival {
         const ORVI_EFFECT* title = nullptr;
         std::uint32_t trackId = 0;  ///< that the dummy before it names
-        ByStart::iterator waiting;  ///< until it is the oldest when a clip takes a title
         bool taken = false;
     };
 
     ByStart m_byStart;
     std::vector<Arrival> m_arrivals;
-    std::size_t m_oldest = 0;
     std::vector<const ORVI_COMPOSITE*> m_collected;
 };
 
