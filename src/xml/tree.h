@@ -35,9 +35,9 @@ public:
     /// Parses a wide text up to its terminator, whatever encoding its declaration names.
     static std::optional<XmlTree> ParseText(TextView text);
 
-    /// The size of what was parsed, which is UTF-8 unless a file's declaration named another encoding. Zero for
-    /// a document that was built instead.
-    std::size_t ParsedBytes() const { return m_buffer ? m_buffer->size() : 0; }
+    /// The size in UTF-8 of the text that was parsed, whatever the encoding that it was read in, up to the
+    /// terminator that ended it. Zero for a document that was built instead.
+    std::size_t ParsedBytes() const { return m_parsedBytes; }
 
     /// The node above the root element.
     XmlNode Document() const;
@@ -50,6 +50,7 @@ private:
 
     std::unique_ptr<std::string> m_buffer;  // The parsed nodes point into it.
     std::unique_ptr<pugi::xml_document> m_document;
+    std::size_t m_parsedBytes = 0;
 };
 
 }  // namespace orvi
