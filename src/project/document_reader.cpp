@@ -92,8 +92,10 @@ bool ReadProjectChildren(ProjectState& state, const HostLink& host, XmlNode proj
     return true;
 }
 
-/// A copy in which LIBRARY and TITLE, which are nearly all of a document, are left empty to mark their place.
-XmlTree SkeletonOf(XmlNode project) {
+/// A copy in which LIBRARY and TITLE, which are nearly all of a document, are left empty to mark their place. It
+/// lasts as long as the load, so what it copies is paid for from the load's budget.
+XmlTree SkeletonOf(XmlNode project, LoadBudget& budget) {
+    const LoadBudget::ElementScope building(&budget, kProjectElement);
     XmlTree skeleton;
     const XmlNode root = CXMLHelper::AppendChild(skeleton.Document(), project.Name());
     CXMLHelper::CopyAttributes(root, project);
@@ -101,6 +103,7 @@ XmlTree SkeletonOf(XmlNode project) {
         if (child.Is(kLibraryElement) || child.Is(kTitleElement)) {
             CXMLHelper::AppendChild(root, child.Name());
         } else if (child.IsElement()) {
+            budget.Take(CXMLHelper::CopyBytes(child));
             CXMLHelper::AppendCopy(root, child);
         }
     }
@@ -110,9 +113,19 @@ XmlTree SkeletonOf(XmlNode project) {
 }  // namespace
 
 HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree tree) {
+    LoadBudget budget(tree.ParsedBytes());
+    return ReadProjectDocument(state, host, std::move(tree), std::move(budget));
+}
+
+HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree tree, LoadBudget budget) {
     state.traits.legacyBinary = false;
     state.document.reset();
-    state.budget = LoadBudget(tree.ParsedBytes());
+    state.budget = std::move(budget);
+    {
+        // The parsed document stays while its records are read.
+        const LoadBudget::ElementScope building(&state.budget, kProjectElement);
+        state.budget.Take(tree.NodeBytes());
+    }
 
     const XmlNode project = tree.Root();
     if (!project.Is(kProjectElement)) {
@@ -121,7 +134,7 @@ HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree t
     if (!ReadProjectAttributes(state, host, project) || !ReadProjectChildren(state, host, project)) {
         return E_FAIL;
     }
-    state.document = SkeletonOf(project);
+    state.document = SkeletonOf(project, state.budget);
     return S_OK;
 }
 

@@ -31,6 +31,7 @@ bool HasOneRootAndOnlyCommentsBesideIt(const pugi::xml_document& document) {
 class ElementCheck : public pugi::xml_tree_walker {
 public:
     bool for_each(pugi::xml_node& node) override {
+        m_nodeBytes += kNodeBytes;
         if (node.type() != pugi::node_element) {
             return true;
         }
@@ -45,9 +46,12 @@ public:
                 return false;
             }
             m_names.push_back(name);
+            m_nodeBytes += kAttributeBytes;
         }
         return !HasRepeatedName();
     }
+
+    std::size_t NodeBytes() const { return m_nodeBytes; }
 
 private:
     bool HasRepeatedName() {
@@ -69,6 +73,7 @@ private:
     }
 
     std::vector<std::string_view> m_names;
+    std::size_t m_nodeBytes = 0;
 };
 
 /// What the measure of a text in one byte per character needs, taken before the parser writes into the text.
@@ -162,6 +167,7 @@ std::optional<XmlTree> XmlTree::Parse(std::string bytes, Encoding encoding) {
         return std::nullopt;
     }
     tree.m_parsedBytes = Utf8SizeOfParsedText(*tree.m_buffer, byteText, result.encoding);
+    tree.m_nodeBytes = check.NodeBytes();
     return tree;
 }
 

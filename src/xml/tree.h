@@ -39,6 +39,10 @@ public:
     /// terminator that ended it. Zero for a document that was built instead.
     std::size_t ParsedBytes() const { return m_parsedBytes; }
 
+    /// About what the parsed nodes and attributes take beside the text, from twice its size for a saved project to
+    /// sixteen times for a text of empty elements with names of one letter. Zero for a document that was built.
+    std::size_t NodeBytes() const { return m_nodeBytes; }
+
     /// The node above the root element.
     XmlNode Document() const;
     XmlNode Root() const;
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<std::string> m_buffer;  // The parsed nodes point into it.
     std::unique_ptr<pugi::xml_document> m_document;
     std::size_t m_parsedBytes = 0;
+    std::size_t m_nodeBytes = 0;
 };
 
 }  // namespace orvi
