@@ -99,10 +99,10 @@ TrackSlotTable CreateLegacyTrackLayout(BuildContext& context) {
     return FixedTrackSlots();
 }
 
-void AddRegisteredTracks(IKelvoEditEngine& engine, TrackRegistry& registry) {
+void AddRegisteredTracks(BuildContext& context, TrackRegistry& registry) {
     registry.NumberInIdOrder();
     for (const TrackRegistryEntry* entry : registry.InIdOrder()) {
-        engine.AddTrack(static_cast<EngineTrackType>(entry->m_nKind), kAppend);
+        context.AppendTrack(static_cast<EngineTrackType>(entry->m_nKind));
     }
 }
 

@@ -16,7 +16,7 @@ TrackSlotTable CreateLegacyTrackLayout(BuildContext& context);
 
 /// Adds the tracks of a registry in the order of their IDs, and gives each its place among them as its engine
 /// index.
-void AddRegisteredTracks(IKelvoEditEngine& engine, TrackRegistry& registry);
+void AddRegisteredTracks(BuildContext& context, TrackRegistry& registry);
 
 /// Once the first timeline is built: puts its tracks into today's order and removes the spare ones. The slots
 /// no longer hold for that timeline afterwards.
