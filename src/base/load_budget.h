@@ -37,6 +37,9 @@ class LoadBudget {
 public:
     static constexpr std::uint64_t kBytes = std::uint64_t{256} << 20;
     static constexpr std::uint64_t kBytesPerFileByte = 16;
+    /// What the parsed document may take for each byte of its text without paying for it. A saved project's
+    /// takes two or three, while one of empty elements with names of a letter takes sixteen.
+    static constexpr std::uint64_t kDocumentBytesPerFileByte = 6;
 
     explicit LoadBudget(std::uint64_t fileBytes = 0);
 

@@ -1,6 +1,10 @@
 #include "project/document_reader.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "base/number_text.h"
+#include "base/saturating.h"
 #include "project/elements/host_data_xml.h"
 #include "project/elements/information_xml.h"
 #include "project/elements/library_xml.h"
@@ -124,7 +128,9 @@ HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree t
     {
         // The parsed document stays while its records are read.
         const LoadBudget::ElementScope building(&state.budget, kProjectElement);
-        state.budget.Take(tree.NodeBytes());
+        const std::size_t free =
+            SaturatingMultiply(tree.ParsedBytes(), std::size_t{LoadBudget::kDocumentBytesPerFileByte});
+        state.budget.Take(tree.NodeBytes() - std::min(tree.NodeBytes(), free));
     }
 
     const XmlNode project = tree.Root();

@@ -197,12 +197,14 @@ TEST_F(Reader, ThePartsOfTheDocumentThatTheLoadKeepsArePaidForFromItsBudget) {
         }
         return "";
     };
-    // The parsed document, and then the copy of what is neither LIBRARY nor TITLE, which outlasts it.
-    const std::size_t nodes = XmlTree::ParseText(FromUtf8(xml)).value().NodeBytes();
-    EXPECT_GE(nodes, 1000 * 4 * sizeof(void*));
-    EXPECT_EQ(read(nodes - 1), "PROJECT");
-    EXPECT_EQ(read(nodes + 1000), "PROJECT");
-    EXPECT_EQ(read(3 * nodes), "");
+    // What the parsed document takes beyond its share of its text, and then the copy of what is neither LIBRARY
+    // nor TITLE, which outlasts the document.
+    const XmlTree tree = XmlTree::ParseText(FromUtf8(xml)).value();
+    ASSERT_GE(tree.NodeBytes(), 1000 * 8 * sizeof(void*));
+    const std::size_t beyond = tree.NodeBytes() - LoadBudget::kDocumentBytesPerFileByte * tree.ParsedBytes();
+    EXPECT_EQ(read(beyond - 1), "PROJECT");
+    EXPECT_EQ(read(beyond + 1000), "PROJECT");
+    EXPECT_EQ(read(beyond + 2 * tree.NodeBytes()), "");
     EXPECT_EQ(CountChildren(state.document->Root(), "X"), 1000U);
 }
 

@@ -89,7 +89,7 @@ std::string EmptyTimelinesXml(std::size_t timelines) {
 std::string EmptyOldTracksXml(std::size_t tracks) {
     std::string children;
     for (std::size_t id = 0; id < tracks; ++id) {
-        children += ElementXml("TRACK", AttributeXml("ID", static_cast<std::int64_t>(id)));
+        children += "<TRACK" + AttributeXml("ID", static_cast<std::int64_t>(id)) + "/>";
     }
     return ProjectXml{.version = "0700", .tracks = OldGroupsXml(children)}.ToString();
 }
