@@ -100,15 +100,23 @@ bool ReadProjectChildren(ProjectState& state, const HostLink& host, XmlNode proj
 /// lasts as long as the load, so what it copies is paid for from the load's budget.
 XmlTree SkeletonOf(XmlNode project, LoadBudget& budget) {
     const LoadBudget::ElementScope building(&budget, kProjectElement);
+    const auto isKept = [](XmlNode child) {
+        return child.IsElement() && !child.Is(kLibraryElement) && !child.Is(kTitleElement);
+    };
+    std::size_t bytes = 0;
+    for (const XmlNode child : project.Children()) {
+        bytes = SaturatingAdd(bytes, isKept(child) ? CXMLHelper::CopyBytes(child) : 0);
+    }
+    budget.Take(bytes);
+
     XmlTree skeleton;
     const XmlNode root = CXMLHelper::AppendChild(skeleton.Document(), project.Name());
     CXMLHelper::CopyAttributes(root, project);
     for (const XmlNode child : project.Children()) {
-        if (child.Is(kLibraryElement) || child.Is(kTitleElement)) {
-            CXMLHelper::AppendChild(root, child.Name());
-        } else if (child.IsElement()) {
-            budget.Take(CXMLHelper::CopyBytes(child));
+        if (isKept(child)) {
             CXMLHelper::AppendCopy(root, child);
+        } else if (child.IsElement()) {
+            CXMLHelper::AppendChild(root, child.Name());
         }
     }
     return skeleton;
