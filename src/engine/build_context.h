@@ -32,8 +32,8 @@ struct PendingClipRecord {
 /// By the engine timeline that the cuts lie in.
 using PendingVirtualCutMap = std::map<std::int32_t, std::vector<PendingClipRecord>>;
 
-/// About what an engine keeps of an empty track and of an empty timeline, which a load pays for each that it asks
-/// for: a file stores either in a few bytes.
+/// About what an engine keeps of an empty track and of an empty timeline, which a load pays for each that it
+/// asks for: a file stores either in a few bytes.
 inline constexpr std::size_t kEngineTrackBytes = 512;
 inline constexpr std::size_t kEngineTimelineBytes = 1024;
 

@@ -96,8 +96,8 @@ bool ReadProjectChildren(ProjectState& state, const HostLink& host, XmlNode proj
     return true;
 }
 
-/// A copy in which LIBRARY and TITLE, which are nearly all of a document, are left empty to mark their place. It
-/// lasts as long as the load, so what it copies is paid for from the load's budget.
+/// A copy in which LIBRARY and TITLE, which are nearly all of a document, are left empty to mark their place.
+/// It lasts as long as the load, so what it copies is paid for from the load's budget.
 XmlTree SkeletonOf(XmlNode project, LoadBudget& budget) {
     const LoadBudget::ElementScope building(&budget, kProjectElement);
     const auto isKept = [](XmlNode child) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/load_budget.h"
-
 #include "base/text.h"
 
 namespace orvi {

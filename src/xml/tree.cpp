@@ -88,8 +88,8 @@ ByteText MeasureBytes(std::string_view bytes) {
     return {bytes.size(), static_cast<std::size_t>(high)};
 }
 
-/// The size in UTF-8 of a text of 16 or 32 bits per unit, up to its first terminator. The parser converts such a
-/// text into a copy, so it is still as the file had it.
+/// The size in UTF-8 of a text of 16 or 32 bits per unit, up to its first terminator. The parser converts such
+/// a text into a copy, so it is still as the file had it.
 std::size_t Utf8SizeOfUnits(std::string_view bytes, std::size_t width, bool bigEndian) {
     std::size_t size = 0;
     for (std::size_t place = 0; place + width <= bytes.size(); place += width) {
@@ -110,7 +110,8 @@ std::size_t Utf8SizeOfUnits(std::string_view bytes, std::size_t width, bool bigE
 
 /// The size in UTF-8 of what the parser read in `encoding`, so that the same project measures the same whatever
 /// the encoding that its file turns out to be in.
-std::size_t Utf8SizeOfParsedText(std::string_view bytes, const ByteText& byteText, pugi::xml_encoding encoding) {
+std::size_t Utf8SizeOfParsedText(std::string_view bytes, const ByteText& byteText,
+                                 pugi::xml_encoding encoding) {
     switch (encoding) {
         case pugi::encoding_utf16_le:
             return Utf8SizeOfUnits(bytes, 2, false);

@@ -39,8 +39,8 @@ public:
     /// terminator that ended it. Zero for a document that was built instead.
     std::size_t ParsedBytes() const { return m_parsedBytes; }
 
-    /// About what the parsed nodes and attributes take beside the text, from twice its size for a saved project to
-    /// sixteen times for a text of empty elements with names of one letter. Zero for a document that was built.
+    /// About what the parsed nodes and attributes take beside the text: two or three times its size for a saved
+    /// project, sixteen for empty elements with names of one letter. Zero for a built document.
     std::size_t NodeBytes() const { return m_nodeBytes; }
 
     /// The node above the root element.

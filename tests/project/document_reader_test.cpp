@@ -191,7 +191,8 @@ TEST_F(Reader, ThePartsOfTheDocumentThatTheLoadKeepsArePaidForFromItsBudget) {
     const auto read = [&](std::uint64_t bytes) -> std::string {
         state.Reset();
         try {
-            ReadProjectDocument(state, host, XmlTree::ParseText(FromUtf8(xml)).value(), LoadBudget::Exactly(bytes));
+            ReadProjectDocument(state, host, XmlTree::ParseText(FromUtf8(xml)).value(),
+                                LoadBudget::Exactly(bytes));
         } catch (const BudgetExceeded& exceeded) {
             return std::string(exceeded.Element());
         }

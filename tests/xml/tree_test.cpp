@@ -98,8 +98,9 @@ TEST(XmlTree, MeasuresWhatItParsedInUtf8WhateverTheEncodingOfItsBytes) {
     EXPECT_EQ(size, document.size());
     EXPECT_EQ(XmlTree::ParseBytes(document).value().ParsedBytes(), size);
     // A terminator ends what is parsed, and what follows it is never read.
-    EXPECT_EQ(XmlTree::ParseBytes(document + std::string(1, '\0') + std::string(1000, 'x')).value().ParsedBytes(),
-              size);
+    EXPECT_EQ(
+        XmlTree::ParseBytes(document + std::string(1, '\0') + std::string(1000, 'x')).value().ParsedBytes(),
+        size);
     for (const std::size_t width : {2, 4}) {
         for (const bool bigEndian : {false, true}) {
             const std::optional<XmlTree> tree = XmlTree::ParseBytes(InUnits(document, width, bigEndian));

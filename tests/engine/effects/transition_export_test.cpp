@@ -1,5 +1,6 @@
-#include "engine/effects/fx_fixture.h"
 #include "engine/effects/transition_export.h"
+
+#include "engine/effects/fx_fixture.h"
 #include "orvi/engine/transitions.h"
 
 namespace orvi::test {
