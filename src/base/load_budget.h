@@ -43,7 +43,8 @@ public:
 
     explicit LoadBudget(std::uint64_t fileBytes = 0);
 
-    /// Exactly `bytes`, for a test that makes a small input go past it.
+    /// Exactly `bytes`. Only tests use it, to make a small input go past the budget: it is the one seam that
+    /// lets them, and no load calls it.
     static LoadBudget Exactly(std::uint64_t bytes);
 
     // Not copied, so that what is taken is taken once; a new load moves a new budget in.
