@@ -37,10 +37,14 @@ class LoadBudget {
 public:
     static constexpr std::uint64_t kBytes = std::uint64_t{256} << 20;
     static constexpr std::uint64_t kBytesPerFileByte = 16;
+    /// What the parsed document may take for each byte of its text without paying for it. A saved project's
+    /// takes two or three, while one of empty elements with names of a letter takes sixteen.
+    static constexpr std::uint64_t kDocumentBytesPerFileByte = 6;
 
     explicit LoadBudget(std::uint64_t fileBytes = 0);
 
-    /// Exactly `bytes`, for a test that makes a small input go past it.
+    /// Exactly `bytes`. Only tests use it, to make a small input go past the budget: it is the one seam that
+    /// lets them, and no load calls it.
     static LoadBudget Exactly(std::uint64_t bytes);
 
     // Not copied, so that what is taken is taken once; a new load moves a new budget in.

@@ -32,6 +32,11 @@ struct PendingClipRecord {
 /// By the engine timeline that the cuts lie in.
 using PendingVirtualCutMap = std::map<std::int32_t, std::vector<PendingClipRecord>>;
 
+/// About what an engine keeps of an empty track and of an empty timeline, which a load pays for each that it
+/// asks for: a file stores either in a few bytes.
+inline constexpr std::size_t kEngineTrackBytes = 512;
+inline constexpr std::size_t kEngineTimelineBytes = 1024;
+
 /// One build of a project into the engine: what it draws on, and what it notes on the way.
 struct BuildContext {
     IKelvoEditEngine& engine;
@@ -46,8 +51,10 @@ struct BuildContext {
     /// The one that reading the project drew on first.
     LoadBudget& budget = media.state.budget;
 
-    /// Adds an engine timeline for the project's next one, and selects it.
+    /// Adds an engine timeline for the project's next one, and selects it; paid for from the budget.
     void BeginNextTimeline();
+    /// Adds an engine track of `type` after the last one of the current timeline; paid for from the budget.
+    void AppendTrack(EngineTrackType type);
 
     ClassFactories& Classes() const { return media.modules.Classes(); }
     /// For the records that go to the engine.

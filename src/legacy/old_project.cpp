@@ -15,11 +15,11 @@ void AddTimeline(OldBuild& build, TrackRegistry& registry, bool isFirst) {
     }
     build.registry = &registry;
     if (!build.HasFixedLayout()) {
-        AddRegisteredTracks(build.Engine(), registry);
+        AddRegisteredTracks(build.context, registry);
         build.slots = MapTrackSlots(registry, build.Traits().version);
     } else if (!isFirst) {
         // It has only the tracks that it stores, but they play the roles of the fixed layout.
-        AddStoredFixedTracks(build.Engine(), registry);
+        AddStoredFixedTracks(build.context, registry);
     }
 }
 

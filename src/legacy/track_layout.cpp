@@ -101,14 +101,14 @@ TrackSlotTable CreateLegacyTrackLayout(BuildContext& context) {
     return FixedTrackSlots();
 }
 
-void AddRegisteredTracks(IKelvoEditEngine& engine, TrackRegistry& registry) {
+void AddRegisteredTracks(BuildContext& context, TrackRegistry& registry) {
     registry.NumberInIdOrder();
     for (const TrackRegistryEntry& entry : registry.InIdOrder()) {
-        engine.AddTrack(static_cast<EngineTrackType>(entry.m_nKind), kAppend);
+        context.AppendTrack(static_cast<EngineTrackType>(entry.m_nKind));
     }
 }
 
-void AddStoredFixedTracks(IKelvoEditEngine& engine, TrackRegistry& registry) {
+void AddStoredFixedTracks(BuildContext& context, TrackRegistry& registry) {
     constexpr auto kPlaces = static_cast<std::uint32_t>(std::size(kFixedLayout));
     registry.NumberById(kPlaces);
     std::uint32_t place = 0;
@@ -118,9 +118,9 @@ void AddStoredFixedTracks(IKelvoEditEngine& engine, TrackRegistry& registry) {
         }
         // A place before a stored track gets the layout's own, or the track would play another's role.
         for (; place < entry.m_nTrackId; ++place) {
-            engine.AddTrack(kFixedLayout[place], kAppend);
+            context.AppendTrack(kFixedLayout[place]);
         }
-        engine.AddTrack(static_cast<EngineTrackType>(entry.m_nKind), kAppend);
+        context.AppendTrack(static_cast<EngineTrackType>(entry.m_nKind));
         ++place;
     }
 }

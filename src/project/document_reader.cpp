@@ -1,6 +1,10 @@
 #include "project/document_reader.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "base/number_text.h"
+#include "base/saturating.h"
 #include "project/elements/host_data_xml.h"
 #include "project/elements/information_xml.h"
 #include "project/elements/library_xml.h"
@@ -93,15 +97,26 @@ bool ReadProjectChildren(ProjectState& state, const HostLink& host, XmlNode proj
 }
 
 /// A copy in which LIBRARY and TITLE, which are nearly all of a document, are left empty to mark their place.
-XmlTree SkeletonOf(XmlNode project) {
+/// It lasts as long as the load, so what it copies is paid for from the load's budget.
+XmlTree SkeletonOf(XmlNode project, LoadBudget& budget) {
+    const LoadBudget::ElementScope building(&budget, kProjectElement);
+    const auto isKept = [](XmlNode child) {
+        return child.IsElement() && !child.Is(kLibraryElement) && !child.Is(kTitleElement);
+    };
+    std::size_t bytes = 0;
+    for (const XmlNode child : project.Children()) {
+        bytes = SaturatingAdd(bytes, isKept(child) ? CXMLHelper::CopyBytes(child) : 0);
+    }
+    budget.Take(bytes);
+
     XmlTree skeleton;
     const XmlNode root = CXMLHelper::AppendChild(skeleton.Document(), project.Name());
     CXMLHelper::CopyAttributes(root, project);
     for (const XmlNode child : project.Children()) {
-        if (child.Is(kLibraryElement) || child.Is(kTitleElement)) {
-            CXMLHelper::AppendChild(root, child.Name());
-        } else if (child.IsElement()) {
+        if (isKept(child)) {
             CXMLHelper::AppendCopy(root, child);
+        } else if (child.IsElement()) {
+            CXMLHelper::AppendChild(root, child.Name());
         }
     }
     return skeleton;
@@ -110,9 +125,21 @@ XmlTree SkeletonOf(XmlNode project) {
 }  // namespace
 
 HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree tree) {
+    LoadBudget budget(tree.ParsedBytes());
+    return ReadProjectDocument(state, host, std::move(tree), std::move(budget));
+}
+
+HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree tree, LoadBudget budget) {
     state.traits.legacyBinary = false;
     state.document.reset();
-    state.budget = LoadBudget(tree.ParsedBytes());
+    state.budget = std::move(budget);
+    {
+        // The parsed document stays while its records are read.
+        const LoadBudget::ElementScope building(&state.budget, kProjectElement);
+        const std::size_t free =
+            SaturatingMultiply(tree.ParsedBytes(), std::size_t{LoadBudget::kDocumentBytesPerFileByte});
+        state.budget.Take(tree.NodeBytes() - std::min(tree.NodeBytes(), free));
+    }
 
     const XmlNode project = tree.Root();
     if (!project.Is(kProjectElement)) {
@@ -121,7 +148,7 @@ HRESULT ReadProjectDocument(ProjectState& state, const HostLink& host, XmlTree t
     if (!ReadProjectAttributes(state, host, project) || !ReadProjectChildren(state, host, project)) {
         return E_FAIL;
     }
-    state.document = SkeletonOf(project);
+    state.document = SkeletonOf(project, state.budget);
     return S_OK;
 }
 

@@ -40,8 +40,8 @@ public:
 
     /// Makes room for `count` more objects read as `element`, with their entries in the index, paid for before
     /// anything is allocated.
-    void ReserveWithin(LoadBudget& budget, std::string_view element, std::size_t count) {
-        orvi::ReserveWithin(budget, element, m_objects, count);
+    void ReserveObjects(LoadBudget& budget, std::string_view element, std::size_t count) {
+        ReserveWithin(budget, element, m_objects, count);
         const LoadBudget::ElementScope building(&budget, element);
         budget.TakeItems(count, kIndexBytesPerObject);
     }

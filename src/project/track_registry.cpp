@@ -1,5 +1,8 @@
 #include "project/track_registry.h"
 
+#include <ranges>
+#include <utility>
+
 namespace orvi {
 namespace {
 
@@ -47,10 +50,15 @@ bool IsDummyTrack(TrackRole role) {
            role == TrackRole::TimecodeDummy || role == TrackRole::EffectDummy;
 }
 
-void TrackRegistry::RegisterTrack(TextView name, std::uint32_t trackId) {
+void TrackRegistry::RegisterTrack(TextView name, std::uint32_t trackId, LoadBudget& budget) {
     if (Find(trackId) != nullptr) {
         return;
     }
+    // A node of the map holds its pair and four pointers' worth.
+    constexpr std::size_t kPositionBytes = sizeof(std::pair<std::uint32_t, std::size_t>) + 4 * sizeof(void*);
+    ReserveWithin(budget, "TRACK", m_entries, 1);
+    const LoadBudget::ElementScope building(&budget, "TRACK");
+    budget.Take(kPositionBytes);
     const TrackName known = LookUp(name);
     m_entries.push_back({.m_nTrackId = trackId, .m_nKind = known.kind, .m_role = known.role});
     m_positionById.emplace(trackId, m_entries.size() - 1);

@@ -7,6 +7,7 @@
 #include <ranges>
 #include <vector>
 
+#include "base/load_budget.h"
 #include "base/text.h"
 
 namespace orvi {
@@ -41,8 +42,8 @@ struct TrackRegistryEntry {
 /// The tracks of one old timeline, in the order they were read.
 class TrackRegistry {
 public:
-    /// Does nothing for an ID that is registered already.
-    void RegisterTrack(TextView name, std::uint32_t trackId);
+    /// Does nothing for an ID that is registered already. The entry is paid for from `budget`.
+    void RegisterTrack(TextView name, std::uint32_t trackId, LoadBudget& budget);
 
     const std::vector<TrackRegistryEntry>& Entries() const { return m_entries; }
 

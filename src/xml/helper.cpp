@@ -98,6 +98,32 @@ XmlNode CXMLHelper::AppendCopy(XmlNode parent, XmlNode original) {
     return FromPugi(CopyNode(ToPugi(parent), ToPugi(original), {}));
 }
 
+std::size_t CXMLHelper::CopyBytes(XmlNode original) {
+    // Each text is copied with its terminator.
+    const auto textBytes = [](const char* text) { return std::char_traits<char>::length(text) + 1; };
+    std::size_t bytes = 0;
+    const auto add = [&](pugi::xml_node node) {
+        bytes += kNodeBytes + textBytes(node.name()) + textBytes(node.value());
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            bytes += kAttributeBytes + textBytes(attribute.name()) + textBytes(attribute.value());
+        }
+    };
+    const pugi::xml_node root = ToPugi(original);
+    add(root);
+    for (pugi::xml_node node = root.first_child(); node && node != root;) {
+        add(node);
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling()) {
+            node = node.parent();
+        }
+        node = node != root ? node.next_sibling() : node;
+    }
+    return bytes;
+}
+
 XmlNode CXMLHelper::InsertBefore(XmlNode reference, std::string_view name) {
     return AddElement(ToPugi(reference).parent(), ToPugi(reference), name);
 }

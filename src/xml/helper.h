@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "base/text.h"
@@ -24,6 +25,9 @@ public:
 
     /// Adds a copy of a node of any tree, with all below it, as the last child.
     static XmlNode AppendCopy(XmlNode parent, XmlNode original);
+
+    /// About what a copy of a node, with all below it, takes in memory: its nodes, attributes and texts.
+    static std::size_t CopyBytes(XmlNode original);
 
     /// Adds an element before `reference`; empty when it is refused or `reference` has no parent.
     static XmlNode InsertBefore(XmlNode reference, std::string_view name);

@@ -1,6 +1,7 @@
 // What the files of this layer share about pugixml. No other layer includes this.
 #pragma once
 
+#include <cstddef>
 #include <new>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 #include "xml/node.h"
 
 namespace orvi {
+
+// What pugixml allocates for a node and for an attribute: eight pointers' worth and five.
+inline constexpr std::size_t kNodeBytes = 8 * sizeof(void*);
+inline constexpr std::size_t kAttributeBytes = 5 * sizeof(void*);
 
 inline pugi::xml_node ToPugi(XmlNode node) {
     return pugi::xml_node(node.Handle());

@@ -35,9 +35,13 @@ public:
     /// Parses a wide text up to its terminator, whatever encoding its declaration names.
     static std::optional<XmlTree> ParseText(TextView text);
 
-    /// The size of what was parsed, which is UTF-8 unless a file's declaration named another encoding. Zero for
-    /// a document that was built instead.
-    std::size_t ParsedBytes() const { return m_buffer ? m_buffer->size() : 0; }
+    /// The size in UTF-8 of the text that was parsed, whatever the encoding that it was read in, up to the
+    /// terminator that ended it. Zero for a document that was built instead.
+    std::size_t ParsedBytes() const { return m_parsedBytes; }
+
+    /// About what the parsed nodes and attributes take beside the text: two or three times its size for a saved
+    /// project, sixteen for empty elements with names of one letter. Zero for a built document.
+    std::size_t NodeBytes() const { return m_nodeBytes; }
 
     /// The node above the root element.
     XmlNode Document() const;
@@ -50,6 +54,8 @@ private:
 
     std::unique_ptr<std::string> m_buffer;  // The parsed nodes point into it.
     std::unique_ptr<pugi::xml_document> m_document;
+    std::size_t m_parsedBytes = 0;
+    std::size_t m_nodeBytes = 0;
 };
 
 }  // namespace orvi

@@ -182,6 +182,33 @@ TEST_F(Reader, Odd3DTemplateAndBuffers) {
     EXPECT_THAT(state.hostData.InfoBuffer(InfoBuffer_Track), IsEmpty());
 }
 
+TEST_F(Reader, ThePartsOfTheDocumentThatTheLoadKeepsArePaidForFromItsBudget) {
+    std::string xml = R"(<PROJECT VERSION="1600"><TITLE/>)";
+    for (int i = 0; i < 1000; ++i) {
+        xml += "<X/>";
+    }
+    xml += "</PROJECT>";
+    const auto read = [&](std::uint64_t bytes) -> std::string {
+        state.Reset();
+        try {
+            ReadProjectDocument(state, host, XmlTree::ParseText(FromUtf8(xml)).value(),
+                                LoadBudget::Exactly(bytes));
+        } catch (const BudgetExceeded& exceeded) {
+            return std::string(exceeded.Element());
+        }
+        return "";
+    };
+    // What the parsed document takes beyond its share of its text, and then the copy of what is neither LIBRARY
+    // nor TITLE, which outlasts the document.
+    const XmlTree tree = XmlTree::ParseText(FromUtf8(xml)).value();
+    ASSERT_GE(tree.NodeBytes(), 1000 * 8 * sizeof(void*));
+    const std::size_t beyond = tree.NodeBytes() - LoadBudget::kDocumentBytesPerFileByte * tree.ParsedBytes();
+    EXPECT_EQ(read(beyond - 1), "PROJECT");
+    EXPECT_EQ(read(beyond + 1000), "PROJECT");
+    EXPECT_EQ(read(beyond + 2 * tree.NodeBytes()), "");
+    EXPECT_EQ(CountChildren(state.document->Root(), "X"), 1000U);
+}
+
 TEST(PeekProjectHeader, WritesOnlyWhatTheTextGives) {
     const auto peek = [](TextView text) {
         std::array<std::uint32_t, 3> header = {7, 7, 7};

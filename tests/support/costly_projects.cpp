@@ -81,6 +81,19 @@ std::string ManyTablesXml(const std::string& library, int tables) {
     return ProjectXml{.library = library, .tracks = TrackXml(kVideoTrack, clips)}.ToString();
 }
 
+/// Each asks the engine for a timeline or a track that it keeps until the load is over.
+std::string EmptyTimelinesXml(std::size_t timelines) {
+    return ProjectXml{.title = Repeated("<TIMELINE/>", timelines)}.ToString();
+}
+
+std::string EmptyOldTracksXml(std::size_t tracks) {
+    std::string children;
+    for (std::size_t id = 0; id < tracks; ++id) {
+        children += "<TRACK" + AttributeXml("ID", static_cast<std::int64_t>(id)) + "/>";
+    }
+    return ProjectXml{.version = "0700", .tracks = OldGroupsXml(children)}.ToString();
+}
+
 std::string VideoXml(std::int64_t id, TextView film, std::string_view children = {}) {
     return ElementXml("VIDEOOBJECT",
                       AttributeXml("ID", id) + AttributeXml("SRC", film) + AttributeXml("MUTE", "FALSE"),
@@ -147,6 +160,8 @@ std::vector<CostlyProject> CostlyProjects(TextView film) {
         {"1,000,000 empty chapter points", EmptyChapterPointsXml(1'000'000), false, "ENTRYPOINT"});
     projects.push_back({"a video of 700,000 empty scenes", EmptyScenesXml(film, 700'000), false, "SCENE"});
     projects.push_back({"200,000 videos", ManyVideosXml(film, 200'000), true});
+    projects.push_back({"1,000,000 empty timelines", EmptyTimelinesXml(1'000'000), false, "TIMELINE"});
+    projects.push_back({"1,000,000 old tracks", EmptyOldTracksXml(1'000'000), false, "TRACK"});
     return projects;
 }
 

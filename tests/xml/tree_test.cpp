@@ -1,5 +1,9 @@
 #include "xml/tree.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "base/unicode.h"
@@ -75,6 +79,38 @@ TEST(XmlTree, BytesHaveTheDeclaredEncodingAndWideTextHasItsOwn) {
         const Text text = Concat(start, FromUtf8(declaration), u"<a>é映</a>", TextView(u"\0junk", 5));
         EXPECT_EQ(XmlTree::ParseText(text).value().Root().Content(), u"é映");
     }
+}
+
+/// `text`, of characters below U+0100 only, in units of `width` bytes.
+std::string InUnits(std::string_view text, std::size_t width, bool bigEndian) {
+    std::string units;
+    for (const char character : text) {
+        std::string unit(width, '\0');
+        unit[bigEndian ? width - 1 : 0] = character;
+        units += unit;
+    }
+    return units;
+}
+
+TEST(XmlTree, MeasuresWhatItParsedInUtf8WhateverTheEncodingOfItsBytes) {
+    const std::string document = "<?xml version='1.0'?><a b='c'>d</a>";
+    const std::size_t size = XmlTree::ParseText(FromUtf8(document)).value().ParsedBytes();
+    EXPECT_EQ(size, document.size());
+    EXPECT_EQ(XmlTree::ParseBytes(document).value().ParsedBytes(), size);
+    // A terminator ends what is parsed, and what follows it is never read.
+    EXPECT_EQ(
+        XmlTree::ParseBytes(document + std::string(1, '\0') + std::string(1000, 'x')).value().ParsedBytes(),
+        size);
+    for (const std::size_t width : {2, 4}) {
+        for (const bool bigEndian : {false, true}) {
+            const std::optional<XmlTree> tree = XmlTree::ParseBytes(InUnits(document, width, bigEndian));
+            ASSERT_TRUE(tree.has_value()) << width << bigEndian;
+            EXPECT_EQ(tree->ParsedBytes(), size) << width << bigEndian;
+        }
+    }
+    // Each character above ASCII is two bytes of UTF-8.
+    const std::string latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE9\xE9</a>";
+    EXPECT_EQ(XmlTree::ParseBytes(latin1).value().ParsedBytes(), latin1.size() + 2);
 }
 
 TEST(XmlTree, CommentsAreNodesAndBlanksAreOnlyContent) {

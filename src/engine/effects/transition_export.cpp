@@ -1,9 +1,12 @@
 #include "engine/effects/transition_export.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "base/interface_ptr.h"
+#include "base/saturating.h"
 #include "engine/effects/fx_keys.h"
 #include "engine/effects/transition_ids.h"
 #include "orvi/engine/transitions.h"
@@ -20,19 +23,41 @@ bool IsAudioTransitionId(TextView id) {
     return id.starts_with(u"KELVO_AudTr_");
 }
 
-/// The transition under an identifier that the engine knows for its kind.
-ORVI_TRANSITION_EX Playable(ORVI_TRANSITION_EX transition, TransitionKind kind) {
+/// What the engine is given of a transition: an identifier that it knows for the kind, and the parameters.
+struct Playable {
+    TextView id;
+    std::span<const ORVI_PARAM_EX> params;
+    /// A variant's family form, which adds a parameter to a copy of the others.
+    std::optional<ORVI_TRANSITION_EX> family;
+};
+
+std::size_t CopyBytes(const ORVI_TRANSITION_EX& transition) {
+    std::size_t bytes = sizeof(transition);
+    for (const ORVI_PARAM_EX& param : transition.m_params) {
+        const std::size_t keyBytes = SaturatingMultiply(param.m_keys.size(), sizeof(ORVI_LINEAR_EX));
+        bytes = SaturatingAdd(bytes, SaturatingAdd(sizeof(param), keyBytes));
+    }
+    return bytes;
+}
+
+/// Refers to the stored transition wherever it can, so that only a variant's parameters are copied.
+Playable PlayableForm(const ORVI_TRANSITION_EX& transition, TransitionKind kind, LoadBudget& budget) {
     if (kind == TransitionKind::Audio) {
         if (!IsAudioTransitionId(transition.m_szGuid)) {
-            transition.m_szGuid = kDefaultAudioTransition;
-            transition.m_params.clear();
+            return {kDefaultAudioTransition, {}, {}};
         }
     } else if (transition.m_szGuid.empty()) {
-        transition.m_szGuid = kDefaultVideoTransition;
-    } else {
-        ConvertTransitionId(transition);
+        return {kDefaultVideoTransition, transition.m_params, {}};
+    } else if (BecomesItsFamily(transition)) {
+        const LoadBudget::ElementScope building(&budget, "TRANSITION");
+        budget.Take(CopyBytes(transition));
+        Playable playable{{}, {}, transition};
+        ConvertTransitionId(*playable.family);
+        playable.id = playable.family->m_szGuid;
+        playable.params = playable.family->m_params;
+        return playable;
     }
-    return transition;
+    return {transition.m_szGuid, transition.m_params, {}};
 }
 
 std::uint32_t BlockSize(const std::uint8_t* block) {
@@ -110,15 +135,15 @@ void ParamSetToEngine(IKelvoParamSet& set, const FxKeys& keys) {
     }
 }
 
-void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition, LoadBudget& budget) {
-    const ENGINE_TIME_RANGE range{transition.m_cnsStart, transition.m_cnsStop};
+void CreateOnTrack(IKelvoTrackNode& track, const ENGINE_TIME_RANGE& range, const Playable& transition,
+                   LoadBudget& budget) {
     std::int32_t position = -1;
     InterfacePtr<IKelvoTransition> created;
     track.CreateTransition(&range, 0, IKelvoTransition::kIid, created.ReceiveVoid(), &position);
     if (!created) {
         return;
     }
-    const std::string id = WideToAnsi(transition.m_szGuid);
+    const std::string id = WideToAnsi(transition.id);
     created->SetState(1);
     created->SetEffectId(id.c_str());
 
@@ -127,7 +152,7 @@ void CreateOnTrack(IKelvoTrackNode& track, const ORVI_TRANSITION_EX& transition,
     if (set) {
         ClipArena arena(&budget);
         const auto building = arena.Building("TRANSITION");
-        ParamSetToEngine(*set, BuildFxKeys(transition.m_params, ValueRules::Old, arena));
+        ParamSetToEngine(*set, BuildFxKeys(transition.params, ValueRules::Old, arena));
         created->ApplyParamSet(set.Get());
     }
 }
@@ -149,7 +174,8 @@ void PushTransition(IKelvoEditEngine& engine, const ORVI_TRANSITION_EX& transiti
         timelineNode->GetTrackNode(track, trackNode.Receive());
     }
     if (trackNode) {
-        CreateOnTrack(*trackNode, Playable(transition, kind), budget);
+        const ENGINE_TIME_RANGE range{transition.m_cnsStart, transition.m_cnsStop};
+        CreateOnTrack(*trackNode, range, PlayableForm(transition, kind, budget), budget);
     }
 }
 

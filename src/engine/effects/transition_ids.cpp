@@ -74,14 +74,22 @@ TransitionIdTable IndexVariants() {
     return table;
 }
 
+const TransitionIdTable& Variants() {
+    static const TransitionIdTable kTable = IndexVariants();
+    return kTable;
+}
+
 }  // namespace
 
+bool BecomesItsFamily(const ORVI_TRANSITION_EX& transition) {
+    return !transition.m_params.empty() && Variants().contains(transition.m_szGuid.str());
+}
+
 void ConvertTransitionId(ORVI_TRANSITION_EX& transition) {
-    static const TransitionIdTable kTable = IndexVariants();
-    const auto row = kTable.find(transition.m_szGuid.str());
-    if (row == kTable.end() || transition.m_params.empty()) {
+    if (!BecomesItsFamily(transition)) {
         return;
     }
+    const auto row = Variants().find(transition.m_szGuid.str());
     const auto [family, number] = row->second;
     const std::vector<ORVI_LINEAR_EX>& frames = transition.m_params.front().m_keys;
     ORVI_PARAM_EX variant = ParamFromEngine({EngineParamType::UInt, 1, {.dwValue = number}}, frames.size());

@@ -6,6 +6,9 @@
 
 namespace orvi {
 
+/// Whether `ConvertTransitionId` changes the transition.
+bool BecomesItsFamily(const ORVI_TRANSITION_EX& transition);
+
 /// Turns a variant into its family's transition. Any other transition, and one without parameters, stays.
 void ConvertTransitionId(ORVI_TRANSITION_EX& transition);
 

@@ -24,7 +24,7 @@ void ExportClips(BuildContext& context, const std::vector<Clip>& clips, const Ex
 
 void ExportTrack(BuildContext& context, const Track& track, const ExportTarget& target) {
     IKelvoEditEngine& engine = context.engine;
-    engine.AddTrack(static_cast<EngineTrackType>(GetTrackType(track)), kAppend);
+    context.AppendTrack(static_cast<EngineTrackType>(GetTrackType(track)));
     engine.SetTrackState(target.track, static_cast<std::uint32_t>(CommonPart(track).m_bValid));
     if (const auto* audio = std::get_if<ORVI_AudioTRACK>(&track)) {
         engine.SetTrackVolume(target.track, audio->m_fGain);

@@ -202,7 +202,7 @@ void ForEachSlot(Library& library, Visitor visit) {
 template <class Object>
 void ReadMediaSlot(XmlNode element, std::string_view objectName, ORVI_LIBRARY_SLOT<Object>& slot,
                    LoadBudget& budget) {
-    slot.ReserveWithin(budget, objectName, CountChildren(element, objectName));
+    slot.ReserveObjects(budget, objectName, CountChildren(element, objectName));
     for (const XmlNode child : element.Children()) {
         if (child.Is(objectName)) {
             Object object;

@@ -82,7 +82,7 @@ ORVI_EFFECT ReadEffect(const Reading& reading, XmlNode element) {
     ORVI_EFFECT effect;
     ReadAttributes(element, kEffectAttributes, effect);
     if (IsDummyTrack(TrackRoleOf(effect.m_szName))) {
-        reading.registry.RegisterTrack(effect.m_szName, ParseUInt(effect.m_szGuid));
+        reading.registry.RegisterTrack(effect.m_szName, ParseUInt(effect.m_szGuid), reading.context.budget);
     }
     effect.m_params = ReadParams(reading.context, element, KeyForm::Old);
     return effect;
@@ -117,7 +117,7 @@ ORVI_CLIP ReadClip(const Reading& reading, XmlNode element) {
 ORVI_TRACK ReadTrack(const Reading& reading, XmlNode element) {
     ORVI_TRACK track;
     ReadAttributes(element, kTrackAttributes, track);
-    reading.registry.RegisterTrack(track.m_szName, track.m_nId);
+    reading.registry.RegisterTrack(track.m_szName, track.m_nId, reading.context.budget);
     for (const XmlNode child : element.Children()) {
         if (child.Is(kClipElement)) {
             Append(reading, kClipElement, track.m_clips, ReadClip(reading, child));

@@ -1,3 +1,5 @@
+#include "engine/effects/transition_export.h"
+
 #include "engine/effects/fx_fixture.h"
 #include "orvi/engine/transitions.h"
 
@@ -75,6 +77,35 @@ TEST_F(TransitionExport, ATransitionCountsAgainstTheBudgetOfItsLoadAsTheEffectsD
                          EffectXml("glow", table) + PreTransitionXml("plugin\\Fade", KeyTableXml(2000, 1000))));
     EXPECT_EQ(host.LoadText(project), E_OUTOFMEMORY);
     EXPECT_THAT(host.Notices(HostNotice_ProjectTooLarge), ElementsAre("TRANSITION"));
+}
+
+TEST_F(TransitionExport, OnlyAVariantIsCopiedOnItsWayToTheEngineAndItsCopyIsPaidFor) {
+    ORVI_TRANSITION_EX transition{.m_cnsStop = kSecond};
+    transition.m_params.resize(1000, ORVI_PARAM_EX{.m_keys = {ORVI_LINEAR_EX{}}});
+    // The least budget in which the transition goes into the engine.
+    const auto needs = [&](TextView id) {
+        transition.m_szGuid = id;
+        std::uint64_t low = 0;
+        std::uint64_t high = std::uint64_t{1} << 30;
+        while (low < high) {
+            const std::uint64_t middle = low + (high - low) / 2;
+            Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, kSecond)));
+            LoadBudget budget = LoadBudget::Exactly(middle);
+            try {
+                PushTransition(host.engine, transition, 0, TransitionKind::Video, budget);
+                high = middle;
+            } catch (const BudgetExceeded& exceeded) {
+                EXPECT_EQ(exceeded.Element(), "TRANSITION");
+                low = middle + 1;
+            }
+        }
+        return low;
+    };
+    const std::uint64_t family = needs(u"HOV_PlugIn.dll\\DSP_TR_Wipe");
+    const std::uint64_t variant = needs(u"HOV_PlugIn.dll\\DSP_TR_WipeLeft");
+    EXPECT_GT(family, 1000U);
+    // Beside the column of the variant's number, the copy that takes it.
+    EXPECT_GE(variant - family, 1000 * (sizeof(ORVI_PARAM_EX) + sizeof(ORVI_LINEAR_EX))) << family;
 }
 
 TEST_F(TransitionExport, EngineSeesTheChainInOrder) {
