@@ -77,8 +77,8 @@ enum HostCallbackCode : std::uint32_t {
     HostCallback_MaskFile = 26,
     /// `param` is an empty `std::u16string`. Fill it with the folder that a save's files are collected in.
     HostCallback_QueryCollectFolder = 27,
-    /// `param` is a `RejectedClip`: a clip of the project did not reach the engine as the project stores it, and
-    /// a save will not hold it. None comes after an abort.
+    /// `param` is a `RejectedClip`: a clip of the project did not reach the engine as the project stores
+    /// it, and a save will not hold it. None comes after an abort.
     HostCallback_ClipRejected = 28,
     /// `param` is the `ORVI_PROJECT_INFO` just read. 0 ends the read with `LoadRefused` and E_FAIL.
     HostCallback_InformationRead = 29,
