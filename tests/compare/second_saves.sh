@@ -6,11 +6,15 @@
 #     second_saves.sh CORPUS WORK
 #
 # CORPUS/projects.txt says which save-again scenarios each project goes through. Exits 0 when each of them saved
-# twice, and each second save with its media there is the first; 1 otherwise, also when there is none. Second
-# saves with media missing or declined are printed and counted, but do not fail it yet.
+# twice, and each second save is the first but those that still_open names; 1 otherwise, also when there is none.
+# Those are printed and counted, but do not fail it yet.
 set -euo pipefail
 corpus=$1 work=$2
 export LC_ALL=C
+
+# An old project's main audio keeps a file that the host declined, which a load of the saved project leaves out;
+# the binary road keeps declined and skipped media likewise.
+still_open() { [[ $1 == old-*/save-again-declined || $1 == binary/save-again-declined || $1 == binary/save-again-missing-skip ]]; }
 
 elements() { sed 's/></>\n</g' "$1"; }
 
@@ -30,7 +34,7 @@ for run in "${runs[@]}"; do
     saved=$((saved + 1))
     if ! cmp -s "$out/saved.xml" "$out/saved-again.xml"; then
         differing+=("$run")
-        [[ $run == */save-again ]] && failing=$((failing + 1))
+        still_open "$run" || failing=$((failing + 1))
         diff -u --label "$run/saved.xml" --label "$run/saved-again.xml" \
             <(elements "$out/saved.xml") <(elements "$out/saved-again.xml") || true
     fi

@@ -124,11 +124,15 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Video& clip, const Ex
 
     if (const ORVI_MEDIA_SOURCE* source = context.media.sources.FindMediaSource(LibraryIdOf(clip))) {
         FillFromSource(context, clip, *source, record, userData);
-    } else if (const CORVIColorObject* color = context.Library().FindColorObject(LibraryIdOf(clip))) {
-        // It stands in for nothing, so that a host knows a missing medium by the mark alone.
-        SetColorClip(record, color, clip.m_szName);
     } else {
-        FillStandIn(context, clip, {}, record);
+        if (const CORVIColorObject* color = context.Library().FindColorObject(LibraryIdOf(clip))) {
+            // It stands in for nothing, so that a host knows a missing medium by the mark alone.
+            SetColorClip(record, color, clip.m_szName);
+        } else {
+            FillStandIn(context, clip, {}, record);
+        }
+        // A save stores the stand-in of a missing medium as a colour clip, with what the user had set on it.
+        FillUserData(context, clip, record);
     }
 
     ExportEffects(context, clip, record, UnknownEffects::Report);

@@ -11,13 +11,23 @@ namespace {
 
 using Data = VideoUserData;
 
-/// The field only ever names a file that exists, so the keys that depend on that need not look again.
-void ReadOriginalFile(Data& data, const KeyInput& input) {
-    WriteField(data.szOriginalFileName, ExistingPath(CutText(input.Value())).value_or(Text()));
+/// A colour clip holds the name of its colour in the field, and a save stores no file for it there.
+bool IsColor(const Data& data) {
+    return data.dwType == EngineUserDataType::Color;
 }
 
+/// The field only ever names a file that exists, so the keys that depend on that need not look again. A colour
+/// keeps its name unless the key names a file.
+void ReadOriginalFile(Data& data, const KeyInput& input) {
+    const std::optional<Text> file = ExistingPath(CutText(input.Value()));
+    if (file || !IsColor(data)) {
+        WriteField(data.szOriginalFileName, file.value_or(Text()));
+    }
+}
+
+/// A colour clip has no file to wait for: it keeps what was stored.
 bool HasOriginalFile(const Data& data) {
-    return data.szOriginalFileName[0] != u'\0';
+    return data.szOriginalFileName[0] != u'\0' || IsColor(data);
 }
 
 /// A field that reads as 0 unless the original file came before it and exists.

@@ -146,6 +146,25 @@ TEST_F(VideoExport, MissingOrRefusedMediumLeavesAMarkedBlackClip) {
     }
 }
 
+TEST_F(VideoExport, TheStandInOfAMissingMediumKeepsWhatTheUserSetThroughItsSaves) {
+    project.library += VideoObjectXml(5, host.sandbox.Path("gone.mp4"));
+    const std::string extraData =
+        ExtraDataXml(ParamXml("ORVI_VIDEO_DENOISE_KEYFRAME_COUNT", "1", "UNSIGNED_INT") +
+                     ParamXml("ORVI_VIDEO_DENOISE_KEYTIME_0", "20000000", "INT") +
+                     ParamXml("VIDEO_DENOISE_STRENGTH_0", "0.750000", "FLOAT") +
+                     ParamXml("ORVI_VIDEO_USERDATA_HISTORY_DB", "D:\\media\\film.db") +
+                     ParamXml("ORVI_VIDEO_USERDATA_QYTEMPLATEID", "ACFC585C-D304-4702-8161-28C79478DA0D"));
+    LoadClip(5, R"( NAME="Harbour")", extraData);
+    const std::string first = host.SaveText();
+    ASSERT_EQ(host.LoadText(first), S_OK);
+
+    ASSERT_EQ(Video().dwDenoiseKeyCount, 1U);
+    EXPECT_EQ(Video().pDenoiseKeys[0].fStrength, 0.75F);
+    EXPECT_EQ(ReadField(UserData().szHistoryDatabase), u"D:\\media\\film.db");
+    EXPECT_EQ(ReadField(UserData().szQyTemplateId), u"ACFC585C-D304-4702-8161-28C79478DA0D");
+    EXPECT_TRUE(host.SaveText() == first) << "the second save differs from the first";
+}
+
 TEST_F(VideoExport, RelinkedMediumPlaysAndBecomesTheOriginal) {
     project.library = VideoObjectXml(0, host.sandbox.Path("gone.mp4"));
     AnswerMissing(Locate_UsePath, film);
