@@ -114,12 +114,13 @@ void PushLegacySceneAudioEntry(StoryboardBuild& build, const LegacySceneRecord& 
         SetFile(record, medium.path, entry);
         TrimLegacyAudioToMedia(info.audio, *medium.relinkedDuration);
     } else if (!medium.path.empty()) {
-        build.AnnounceMedium(medium.path);
         SetFile(record, medium.path, entry);
         if (!FitAddedSound(media.modules, info, scene, sceneBegin)) {
             build.ReportNotBuilt(build.sceneAudio, storedBegin);
             return;
         }
+        // Only now is it certain that a clip plays the file.
+        build.AnnounceMedium(medium.path);
     }
 
     InitAudioUserData(record, EngineUserDataType::Audio);

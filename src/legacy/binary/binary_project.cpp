@@ -1,5 +1,8 @@
 #include "legacy/binary/binary_project.h"
 
+#include <unordered_set>
+#include <utility>
+
 #include "base/format.h"
 #include "base/result.h"
 #include "legacy/binary/chunk_reader.h"
@@ -68,8 +71,9 @@ void SplitChunks(const HostLink& host, TextView path, const WorkFolder& folder) 
     folder.Write(kLegacyMediaLibraryFile, library);
 }
 
-void ImportLegacyStoryboard(BuildContext& context, std::string_view file) {
-    StoryboardBuild build(context);
+void ImportLegacyStoryboard(BuildContext& context, std::string_view file,
+                            std::unordered_set<Text> checkedMedia) {
+    StoryboardBuild build(context, std::move(checkedMedia));
     for (const Chunk& chunk : LegacyChunkReader(file)) {
         if (context.media.relinker.IsAborted()) {
             break;
@@ -103,6 +107,7 @@ WorkFolder SplitLegacyProject(MediaContext& context, TextView path) {
 
 void ImportLegacyStoryboardFile(BuildContext& context, const WorkFolder& folder) {
     const std::string storyboard = folder.Take(kLegacyStoryboardFile);
+    std::unordered_set<Text> checkedMedia = ListedMediaPaths(context.media.sources);
     CheckMediaFiles(context.media);
     context.media.state.traits.loadPhase = LoadPhase::Building;
     if (context.media.relinker.IsAborted()) {
@@ -111,7 +116,7 @@ void ImportLegacyStoryboardFile(BuildContext& context, const WorkFolder& folder)
     if (context.engine.GetTrackCount(kCurrentTimeline) <= 0) {
         CreateLegacyTrackLayout(context);
     }
-    ImportLegacyStoryboard(context, storyboard);
+    ImportLegacyStoryboard(context, storyboard, std::move(checkedMedia));
 }
 
 }  // namespace orvi

@@ -1,6 +1,7 @@
 #include "legacy/binary/storyboard_build.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/saturating.h"
 #include "engine/clip_record.h"
@@ -14,16 +15,16 @@
 
 namespace orvi {
 
-StoryboardBuild::StoryboardBuild(BuildContext& buildContext) : context(buildContext) {
+StoryboardBuild::StoryboardBuild(BuildContext& buildContext, std::unordered_set<Text> checkedMedia)
+    : context(buildContext), m_listedMedia(std::move(checkedMedia)) {
     const TrackSlotTable slots = FixedTrackSlots();
     mainVideo.track = slots.mainVideo;
     mainAudio.track = slots.mainAudio;
     effect.track = slots.effect;
     sceneAudio.track = slots.audio[0];
     standaloneAudio.track = slots.audio[1];
-    for (const ORVI_MEDIA_SOURCE& source : context.media.sources) {
-        m_listedMedia.insert(source.m_szPath.str());
-    }
+    // The check may have put a file in place of a missing one.
+    m_listedMedia.merge(ListedMediaPaths(context.media.sources));
 }
 
 bool StoryboardBuild::Append(CEngineClipInfo& record, ClipPlace& place) const {
@@ -68,6 +69,14 @@ Time StoryboardBuild::StartAfterLastClip(const ClipPlace& place, Time time) cons
     CEngineClipInfo last(context.Records());
     const bool read = Succeeded(last.ReadFromEngine(context.engine, place.track, place.position - 1));
     return read ? std::max(time, last.Info().cnsTLEnd) : time;
+}
+
+std::unordered_set<Text> ListedMediaPaths(const MediaSourceTable& sources) {
+    std::unordered_set<Text> paths;
+    for (const ORVI_MEDIA_SOURCE& source : sources) {
+        paths.insert(source.m_szPath.str());
+    }
+    return paths;
 }
 
 LegacyMedium CheckLegacyMediaPath(const MediaContext& context, TextView path) {

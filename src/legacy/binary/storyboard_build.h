@@ -8,12 +8,15 @@
 #include "engine/clip_insertion.h"
 #include "engine/engine_clip_info.h"
 #include "legacy/binary/storyboard_records.h"
+#include "media/media_source_table.h"
 
 namespace orvi {
 
 /// One import of a storyboard. Each place is that of the next clip on its track.
 struct StoryboardBuild {
-    explicit StoryboardBuild(BuildContext& buildContext);
+    /// `checkedMedia` holds the paths that the library listed before the media check, which has removed those
+    /// that the host refused.
+    StoryboardBuild(BuildContext& buildContext, std::unordered_set<Text> checkedMedia);
 
     /// Inserts a clip and moves `place` past it; false when the engine refuses the clip.
     bool Append(CEngineClipInfo& record, ClipPlace& place) const;
@@ -22,7 +25,7 @@ struct StoryboardBuild {
 
     /// Probes a file and tells the host that a clip uses it. A file that is there and that the library does not
     /// list is reported as a medium of the library, once, as a load of the saved project reports it, so that
-    /// the host keeps it for the save.
+    /// the host keeps it for the save. One that the host refused in the media check is not offered again.
     MediaTypes AnnounceMedium(TextView path);
 
     /// Tells the host of a stored clip that is left out, which was to go on the track of `place`.
@@ -43,6 +46,9 @@ struct StoryboardBuild {
 private:
     std::unordered_set<Text> m_listedMedia;
 };
+
+/// The paths of the media that the library lists.
+std::unordered_set<Text> ListedMediaPaths(const MediaSourceTable& sources);
 
 /// The file that a clip plays.
 struct LegacyMedium {

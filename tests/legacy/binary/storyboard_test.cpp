@@ -150,6 +150,25 @@ TEST_F(Storyboard, AddedSoundWaitsForTheOneBeforeAndEndsWithItsFile) {
     EXPECT_EQ(host.Count(HostCallback_ClipRejected), 2U);
 }
 
+TEST_F(Storyboard, TheHostLearnsOfEachUnlistedMediumThatAClipPlaysOnce) {
+    const Text jingle = Medium("jingle.wav", kSecond);
+    const Text voice = host.sandbox.Write("voice.wav");
+    const auto scene = [&](const Text& path, Time end) {
+        return SceneChunk(film, 0, 4 * kSecond,
+                          AudioChunk{.path = path, .end = end, .out = end}.AsAddedSound());
+    };
+    // The host refuses the listed film in the media check. The jingle would begin where the song before it
+    // ends, past the end of its file, so no clip plays it.
+    host.Answer(HostCallback_ConfirmMedia, 0);
+    ASSERT_EQ(Load(LibraryChunk({film}) + scene(song, 6 * kSecond) + scene(jingle, 4 * kSecond) +
+                   AudioChunk{voice, 0, kSecond, 0, kSecond}.AsClip()),
+              S_OK);
+
+    EXPECT_THAT(ClipsOn(kSceneAudio), ElementsAre(Placed{"song.wav", 0, 6, 0, 6}));
+    EXPECT_THAT(NotBuilt(), ElementsAre(Place{kSceneAudio, 4}));
+    EXPECT_THAT(host.TextsOf(HostCallback_MediaSource), ElementsAre(ToUtf8(film), ToUtf8(song), ToUtf8(voice)));
+}
+
 TEST_F(Storyboard, ClipsWaitForNoneThatTheEngineWillNotGive) {
     standin::Calls().Fail("GetClipInfo");
     const AudioChunk sound{.path = song, .end = 6 * kSecond, .out = 6 * kSecond};
