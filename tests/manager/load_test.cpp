@@ -1,5 +1,7 @@
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -89,6 +91,36 @@ TEST_F(Load, ATextAndItsFileGoPastTheSameBudgetAndKeepNothing) {
     host.reports = {};
     EXPECT_EQ(host.LoadText(EmptyChapterPointsXml(100'000)), S_OK);
     EXPECT_EQ(host.Count(HostCallback_ChapterPoint), 100'000U);
+}
+
+TEST(LoadBudget, EveryOtherRoadGoesPastItAndKeepsNothing) {
+    // The loads into a timeline and of key frames keep what they build, and the conversions hand out a text.
+    const std::string points = EmptyChapterPointsXml(1'000'000);
+    using Road = std::function<HRESULT(TestHost&, const Text&)>;
+    const auto converted = [&](TestHost::ConvertOperation operation) -> Road {
+        return [&points, operation](TestHost& host, const Text&) {
+            const TextResult result = host.Convert(operation, points);
+            EXPECT_THAT(result.text, IsEmpty());
+            return result.result;
+        };
+    };
+    const std::pair<std::string, Road> roads[] = {
+        {"into a timeline",
+         [](TestHost& host, const Text& file) { return host->LoadProjectToTimeline(file.c_str(), 0); }},
+        {"key frames",
+         [](TestHost& host, const Text& file) { return host->LoadKeyframeSetting(file.c_str(), 0); }},
+        {"reload", converted(&CORVIMgr::ReloadProjectFromXml)},
+        {"fix up", converted(&CORVIMgr::FixUpProjectXml)},
+        {"relocate", converted(&CORVIMgr::RelocateProjectXml)},
+    };
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        TestHost host;
+        EXPECT_EQ(road(host, host.sandbox.Write("points.xml", points)), E_OUTOFMEMORY);
+        EXPECT_THAT(host.Notices(HostNotice_ProjectTooLarge), ElementsAre("ENTRYPOINT"));
+        EXPECT_EQ(host.Count(HostCallback_XmlError), 0U);
+        EXPECT_EQ(host.GetText().result, E_FAIL) << "the manager keeps nothing";
+    }
 }
 
 TEST_F(Load, AHostThatAddsOrClearsPointsWhileTheyAreReplayedGetsThoseOfTheFile) {
