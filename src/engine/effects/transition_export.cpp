@@ -25,10 +25,16 @@ bool IsAudioTransitionId(TextView id) {
 
 /// What the engine is given of a transition: an identifier that it knows for the kind, and the parameters.
 struct Playable {
-    TextView id;
-    std::span<const ORVI_PARAM_EX> params;
-    /// A variant's family form, which adds a parameter to a copy of the others.
+    TextView storedId;
+    std::span<const ORVI_PARAM_EX> storedParams;
+    /// A variant's family form, which adds a parameter to a copy of the others. The two views are taken from it
+    /// when asked, so that moving the object leaves them nothing to dangle from.
     std::optional<ORVI_TRANSITION_EX> family;
+
+    TextView Id() const { return family ? TextView(family->m_szGuid) : storedId; }
+    std::span<const ORVI_PARAM_EX> Params() const {
+        return family ? std::span<const ORVI_PARAM_EX>(family->m_params) : storedParams;
+    }
 };
 
 std::size_t CopyBytes(const ORVI_TRANSITION_EX& transition) {
@@ -53,8 +59,6 @@ Playable PlayableForm(const ORVI_TRANSITION_EX& transition, TransitionKind kind,
         budget.Take(CopyBytes(transition));
         Playable playable{{}, {}, transition};
         ConvertTransitionId(*playable.family);
-        playable.id = playable.family->m_szGuid;
-        playable.params = playable.family->m_params;
         return playable;
     }
     return {transition.m_szGuid, transition.m_params, {}};
@@ -143,7 +147,7 @@ void CreateOnTrack(IKelvoTrackNode& track, const ENGINE_TIME_RANGE& range, const
     if (!created) {
         return;
     }
-    const std::string id = WideToAnsi(transition.id);
+    const std::string id = WideToAnsi(transition.Id());
     created->SetState(1);
     created->SetEffectId(id.c_str());
 
@@ -152,7 +156,7 @@ void CreateOnTrack(IKelvoTrackNode& track, const ENGINE_TIME_RANGE& range, const
     if (set) {
         ClipArena arena(&budget);
         const auto building = arena.Building("TRANSITION");
-        ParamSetToEngine(*set, BuildFxKeys(transition.params, ValueRules::Old, arena));
+        ParamSetToEngine(*set, BuildFxKeys(transition.Params(), ValueRules::Old, arena));
         created->ApplyParamSet(set.Get());
     }
 }
