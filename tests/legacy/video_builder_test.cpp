@@ -362,6 +362,21 @@ TEST_F(OldVideoTest, ATimecodeTitleGoesIntoTheClipThatItStartsWith) {
     EXPECT_EQ(ReadField(UserDataAt(0, 1).szTimeCodeText), u"noon");
 }
 
+TEST_F(OldVideoTest, TimecodeTitlesStoredOutOfTimeOrderEachGoIntoTheirClip) {
+    const auto code = [](Time start, std::string_view text) {
+        return OldEffectXml("code", start * kSecond, (start + 1) * kSecond, ParamXml("TIMECODE_TEXT", text));
+    };
+    // The one at 3 s starts no clip; the clip at 5 s takes its own, not that one.
+    ASSERT_EQ(Load(MainVideoXml(0, Clip(kFilm, 0, 2) + Clip(kFilm, 5, 8), Clip(kFilm, 2, 5)) +
+                   DummyEffectXml("TIMECODE", 1) + code(5, "five") + code(3, "three") + code(0, "zero")),
+              S_OK);
+
+    ASSERT_THAT(Tracks(), ElementsAre("V 0-2 2-5 5-8"));
+    EXPECT_EQ(ReadField(UserDataAt(0, 0).szTimeCodeText), u"zero");
+    EXPECT_EQ(ReadField(UserDataAt(0, 1).szTimeCodeText), u"");
+    EXPECT_EQ(ReadField(UserDataAt(0, 2).szTimeCodeText), u"five");
+}
+
 TEST_F(OldVideoTest, ACorrectedPhotoPlaysItsEarlierCopyOrANewOne) {
     host.sandbox.Write("work/keep");
     host->SetSlideShowPath(host.sandbox.Path("work").c_str());
