@@ -62,15 +62,7 @@ TEST(Convert, MovingIsRefusedWhileTheHostAsksToPack) {
 TEST(Convert, TheHostHearsOfEachClipOfATrackThatIsNotReadAndTheRestIsConverted) {
     TestHost host;
     const Text film = host.sandbox.Write("film.mp4");
-    const std::string video = ClipXml("VIDEO", 0, 0, kSecond);
-    const ProjectXml project{
-        .library = VideoObjectXml(0, film) + ColorObjectXml(1, 0xFF),
-        .tracks = TrackXml(kVideoTrack, video) +
-                  TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 2 * kSecond, 3 * kSecond) +
-                                            ClipXml("COLOR", 1, 3 * kSecond, 4 * kSecond)) +
-                  ElementXml("TRACK", R"(TYPE="4")", ClipXml("VIDEO", 0, 5 * kSecond, 6 * kSecond)),
-        .title = TimelineXml(1, TrackXml(kVideoTrack, ClipXml("AUDIO", 0, 7 * kSecond, 8 * kSecond)) +
-                                    TrackXml(kVideoTrack, video))};
+    const ProjectXml project = TracksThatAreNotReadXml(film);
     const std::vector<std::string> lost = {
         "not built: timeline 0, track 1, 2 s", "not built: timeline 0, track 1, 3 s",
         "not built: timeline 0, track 2, 5 s", "not built: timeline 1, track 0, 7 s"};
@@ -96,7 +88,8 @@ TEST(Convert, TheHostHearsOfEachClipOfATrackThatIsNotReadAndTheRestIsConverted) 
     }
 
     host.reports = {};
-    const ProjectXml whole{.library = VideoObjectXml(0, film), .tracks = TrackXml(kVideoTrack, video)};
+    const ProjectXml whole{.library = VideoObjectXml(0, film),
+                           .tracks = TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 0, kSecond))};
     EXPECT_EQ(host.Convert(whole).result, S_OK);
     EXPECT_EQ(host.Count(HostCallback_ClipRejected), 0U);
 }

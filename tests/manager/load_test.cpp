@@ -309,17 +309,8 @@ TEST_F(Load, BothWholeLoadsMoveTheLinksPastAClipThatIsLeftOut) {
 }
 
 TEST_F(Load, TheHostHearsOfEachClipOfATrackThatIsNotReadInTheTimelineItWentInto) {
-    const std::string video = ClipXml("VIDEO", 0, 0, kSecond);
-    const ProjectXml project{
-        .library = VideoObjectXml(0, film) + ColorObjectXml(1, 0xFF),
-        .tracks = TrackXml(kVideoTrack, video) +
-                  TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 2 * kSecond, 3 * kSecond) +
-                                            ClipXml("COLOR", 1, 3 * kSecond, 4 * kSecond)) +
-                  ElementXml("TRACK", R"(TYPE="4")", ClipXml("VIDEO", 0, 5 * kSecond, 6 * kSecond)),
-        .title = TimelineXml(1, "<!-- first -->" +
-                                    TrackXml(kVideoTrack, ClipXml("AUDIO", 0, 7 * kSecond, 8 * kSecond)) +
-                                    TrackXml(kVideoTrack, video)) +
-                 kHostData};
+    ProjectXml project = TracksThatAreNotReadXml(film, "<!-- first -->");
+    project.title += kHostData;
     const auto places = [&] {
         std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, Time>> places;
         for (const RejectedClip& clip : host.reports.rejectedClips) {

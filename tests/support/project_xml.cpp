@@ -142,4 +142,16 @@ std::string LinearXml(Time time, std::string_view value) {
                       AttributeXml("TIME", time) + AttributeXml("VALUE", value) + AttributeXml("VALID", 1));
 }
 
+ProjectXml TracksThatAreNotReadXml(TextView film, std::string_view timeline1Start) {
+    const std::string video = ClipXml("VIDEO", 0, 0, kSecond);
+    return {.library = VideoObjectXml(0, film) + ColorObjectXml(1, 0xFF),
+            .tracks = TrackXml(kVideoTrack, video) +
+                      TrackXml(kVideoTrack, ClipXml("VIDEO", 0, 2 * kSecond, 3 * kSecond) +
+                                                ClipXml("COLOR", 1, 3 * kSecond, 4 * kSecond)) +
+                      ElementXml("TRACK", R"(TYPE="4")", ClipXml("VIDEO", 0, 5 * kSecond, 6 * kSecond)),
+            .title = TimelineXml(1, std::string(timeline1Start) +
+                                        TrackXml(kVideoTrack, ClipXml("AUDIO", 0, 7 * kSecond, 8 * kSecond)) +
+                                        TrackXml(kVideoTrack, video))};
+}
+
 }  // namespace orvi::test

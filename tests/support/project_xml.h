@@ -50,6 +50,12 @@ inline constexpr EngineTrackType kAudioTrack = EngineTrackType::Audio;
 inline constexpr EngineTrackType kEffectTrack = EngineTrackType::Effect;
 
 std::string TimelineXml(int id, std::string_view tracks);
+
+/// Four clips that are not read, with the film as library object 0: in timeline 0, a track that reads, one that
+/// holds a colour clip (which no track takes) at 3 s behind a video at 2 s, and one of no known type with a
+/// video at 5 s; in timeline 1, after `timeline1Start`, a video track that begins with a sound at 7 s, then one
+/// that reads.
+ProjectXml TracksThatAreNotReadXml(TextView film, std::string_view timeline1Start = {});
 std::string TrackXml(EngineTrackType type, std::string_view clips = {}, std::string_view attributes = {});
 
 /// `kind` is what follows "ORVI_CLIP_": VIDEO, AUDIO, SMARTSOUND, VIRTUALCUT, TEMPLATE, 3rdTEMPLATE or EFFECT.

@@ -26,20 +26,7 @@ struct CorpusProject {
     std::vector<std::pair<std::string, std::string>> files = {};
 };
 
-/// What a project of each form goes through.
-inline const std::vector<std::string_view> kXmlScenarios = {"present",
-                                                            "save-again",
-                                                            "save-again-missing-skip",
-                                                            "save-again-declined",
-                                                            "missing-skip",
-                                                            "missing-skip-all",
-                                                            "missing-yes",
-                                                            "relinked",
-                                                            "convert-skip",
-                                                            "pack",
-                                                            "relocate",
-                                                            "fix-up",
-                                                            "convert-to-folder"};
+/// What a project of each form goes through: a binary one, and one in XML, which is also converted.
 inline const std::vector<std::string_view> kBinaryScenarios = {"present",
                                                                "save-again",
                                                                "save-again-missing-skip",
@@ -48,6 +35,11 @@ inline const std::vector<std::string_view> kBinaryScenarios = {"present",
                                                                "missing-skip-all",
                                                                "missing-yes",
                                                                "relinked"};
+inline const std::vector<std::string_view> kXmlScenarios = [] {
+    std::vector<std::string_view> scenarios = kBinaryScenarios;
+    scenarios.insert(scenarios.end(), {"convert-skip", "pack", "relocate", "fix-up", "convert-to-folder"});
+    return scenarios;
+}();
 inline const std::vector<std::string_view> kHostileScenarios = {"present", "save-again"};
 inline const std::vector<std::string_view> kOldHostileScenarios = {"present", "save-again",
                                                                    "convert-to-folder"};
