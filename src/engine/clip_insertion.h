@@ -26,7 +26,8 @@ struct InsertSteps {
     /// False for a record that stands for no clip of the project, such as the empty sound that keeps an
     /// overlay's paired track in step with it: the host hears nothing of that one.
     bool isStored = true;
-    /// The ID of the track that the project stores the clip on, when that is not the engine track.
+    /// The track that the project stores the clip on, when that is not the engine track: its ID in a project
+    /// older than version 800, the place of its element among its timeline's in a later one.
     std::optional<std::uint32_t> storedTrack;
 };
 

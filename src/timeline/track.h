@@ -16,6 +16,9 @@ struct ORVI_TRACK_EX {
     std::int32_t m_nId = 0;
     std::int32_t m_bValid = 1;
     std::vector<Clip> m_clips;
+    /// The place of the TRACK element among its timeline's, for a track that was read; the host is told of a
+    /// clip by it. It is never written: a save numbers the tracks afresh.
+    std::optional<std::uint32_t> m_storedPlace;
 };
 
 struct ORVI_VideoTRACK : ORVI_TRACK_EX {

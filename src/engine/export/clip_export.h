@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/build_context.h"
 #include "timeline/clip.h"
@@ -13,6 +14,8 @@ struct ExportTarget {
     std::int32_t track = 0;       ///< in a collage, the index of the source
     IUnknown* collage = nullptr;  ///< the layout that gets a video clip instead of the engine
     double frameRate = 0;         ///< that the clip's timeline was saved with; 0 when not known
+    /// The place of the track among those that the project stores, when that is not `track`.
+    std::optional<std::uint32_t> storedTrack;
 };
 
 // Each is true when the clip, or a stand-in for it, went in.

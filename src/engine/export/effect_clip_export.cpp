@@ -7,7 +7,7 @@ namespace orvi {
 
 bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Effect& clip, const ExportTarget& target) {
     if (clip.m_effects.empty()) {
-        ReportClipNotBuilt(context, static_cast<std::uint32_t>(target.track), clip.m_cnsStart);
+        ReportClipNotBuilt(context, StoredTrackOf(target), clip.m_cnsStart);
         return false;
     }
     const ORVI_EFFECT_EX& effect = clip.m_effects.front();
@@ -17,7 +17,7 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Effect& clip, const E
     }
     CEngineClipInfo record(context.Records(), TYPE_EFFECT, clip.m_cnsStart, clip.m_cnsStop);
     record.Info().effect = ExportEffect(context.media.modules, effect, record.Arena());
-    return Succeeded(InsertEngineClip(context, record, PlaceOf(target)));
+    return Succeeded(InsertEngineClip(context, record, PlaceOf(target), {.storedTrack = target.storedTrack}));
 }
 
 }  // namespace orvi

@@ -19,6 +19,10 @@ ClipPlace PlaceOf(const ExportTarget& target) {
     return {.track = target.track, .position = 0, .collage = target.collage};
 }
 
+std::uint32_t StoredTrackOf(const ExportTarget& target) {
+    return target.storedTrack.value_or(static_cast<std::uint32_t>(target.track));
+}
+
 std::uint32_t LibraryIdOf(const ORVI_CLIP_EX& clip) {
     return static_cast<std::uint32_t>(clip.m_nIdRef);
 }

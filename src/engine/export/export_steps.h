@@ -19,6 +19,9 @@ CEngineClipInfo BeginRecord(BuildContext& context, const ORVI_CLIP_EX& clip, Eng
 /// The front of the target's track.
 ClipPlace PlaceOf(const ExportTarget& target);
 
+/// The track that the host is told of for a clip that stays out of the target.
+std::uint32_t StoredTrackOf(const ExportTarget& target);
+
 /// The id of the clip's library object.
 std::uint32_t LibraryIdOf(const ORVI_CLIP_EX& clip);
 

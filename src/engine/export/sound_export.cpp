@@ -61,7 +61,7 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Audio& clip, const Ex
     const ORVI_MEDIA_SOURCE* source = context.media.sources.FindMediaSource(LibraryIdOf(clip));
     if (source == nullptr) {
         // Without its library object there is nothing that it could play, not even a stand-in.
-        ReportClipNotBuilt(context, static_cast<std::uint32_t>(target.track), clip.m_cnsStart);
+        ReportClipNotBuilt(context, StoredTrackOf(target), clip.m_cnsStart);
         return false;
     }
     if (source->IsPresent() && !context.media.NamesNoFile(source->m_szPath)) {
@@ -76,7 +76,9 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Audio& clip, const Ex
         ComponentsToEngine(context, clip, *object);
     }
     return InsertSound(context, clip, record, PlaceOf(target),
-                       {.snap = !KeepsStoredTimes(context, target), .correct = CompleteSpeed});
+                       {.snap = !KeepsStoredTimes(context, target),
+                        .correct = CompleteSpeed,
+                        .storedTrack = target.storedTrack});
 }
 
 bool ExportToEngine(BuildContext& context, const ORVI_CLIP_SmartSound& clip, const ExportTarget& target) {
@@ -92,7 +94,7 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_SmartSound& clip, con
     }
     InitAudioUserData(record, EngineUserDataType::SmartSound);
     FillUserData(context, clip, record);
-    return InsertSound(context, clip, record, PlaceOf(target));
+    return InsertSound(context, clip, record, PlaceOf(target), {.storedTrack = target.storedTrack});
 }
 
 }  // namespace orvi

@@ -21,7 +21,8 @@ void FillTemplate(BuildContext& context, const ORVI_CLIP_Template& clip, std::in
 }
 
 bool InsertTemplate(BuildContext& context, CEngineClipInfo& record, const ExportTarget& target) {
-    return Succeeded(InsertEngineClip(context, record, PlaceOf(target), {.testTime = false}));
+    return Succeeded(InsertEngineClip(context, record, PlaceOf(target),
+                                      {.testTime = false, .storedTrack = target.storedTrack}));
 }
 
 /// The engine loads this module, so it is always an installed plug-in and never a path of the project's choice.

@@ -45,6 +45,7 @@ void ExportToEngine(BuildContext& context, const ORVI_TIMELINE_EX& timeline) {
 
     ExportTarget target{.frameRate = timeline.m_fFrameRate};
     for (const Track& track : timeline.m_tracks) {
+        target.storedTrack = CommonPart(track).m_storedPlace;
         ExportTrack(context, track, target);
         ++target.track;
     }

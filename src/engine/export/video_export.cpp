@@ -144,7 +144,8 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_Video& clip, const Ex
         ComponentsToEngine(context, clip, *object);
         AttributesToEngine(clip, *object);
     }
-    return Succeeded(InsertEngineClip(context, record, PlaceOf(target), {.correct = CompleteSpeed}));
+    return Succeeded(InsertEngineClip(context, record, PlaceOf(target),
+                                      {.correct = CompleteSpeed, .storedTrack = target.storedTrack}));
 }
 
 }  // namespace orvi

@@ -45,7 +45,8 @@ bool ExportToEngine(BuildContext& context, const ORVI_CLIP_VirtualCut& clip, con
     const ORVI_EFFECT_EX* volume = FindVolumeEffect(clip);
     ExportEffects(context, clip, record, UnknownEffects::Ignore, volume);
 
-    const HRESULT result = InsertEngineClip(context, record, PlaceOf(target));
+    const HRESULT result =
+        InsertEngineClip(context, record, PlaceOf(target), {.storedTrack = target.storedTrack});
     if (result == S_OK) {
         // A clip's id is its position in its track, where it lies once the whole track is in.
         context.pendingVirtualCuts[context.currentTimeline].push_back({.timeline = context.currentTimeline,

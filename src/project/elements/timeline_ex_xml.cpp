@@ -90,6 +90,7 @@ ORVI_TIMELINE_EX ReadTimelineEx(const TimelineReadContext& context, XmlNode elem
         const XmlNode next = child.Next();
         if (child.Is(kTrackElement)) {
             if (std::optional<Track> track = ReadTrackEx(context, child)) {
+                CommonPart(*track).m_storedPlace = trackIndex;
                 AppendWithin(context.budget, kTrackElement, timeline.m_tracks, std::move(*track));
             } else {
                 NoteLeftOutClips(context, child, trackIndex);

@@ -75,6 +75,21 @@ TEST_F(TimelineExport, OnlyTemplatesMayLieBeyondAHundredHoursAndTheHostHearsOfTh
                                       std::tuple(RejectedClip_NotBuilt, 1U, 2)));
 }
 
+TEST_F(TimelineExport, ClipsLeftOutBehindATrackThatIsNotReadAreReportedOnTheTrackThatTheProjectStores) {
+    Load(TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 0, 10)) +
+         ElementXml("TRACK", R"(TYPE="4")", ClipXml("VIDEO", kFilm, kSecond, 2 * kSecond)) +
+         TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 3 * kSecond, kHundredHours + 1)) +
+         TrackXml(kEffectTrack, ClipXml("EFFECT", 0, 4 * kSecond, 5 * kSecond)) +
+         TrackXml(kAudioTrack, ClipXml("AUDIO", kNotInLibrary, 6 * kSecond, 7 * kSecond)));
+
+    EXPECT_THAT(DescribeRejectedClips(host.reports),
+                ElementsAre("not built: timeline 0, track 2, 3 s", "not built: timeline 0, track 3, 4 s",
+                            "not built: timeline 0, track 4, 6 s", "not built: timeline 0, track 1, 1 s"));
+    // What is built stays as it was: the tracks that were read, one after the other.
+    EXPECT_EQ(host.engine.timelines.at(0).tracks.size(), 4U);
+    EXPECT_THAT(StartsOf(0), ElementsAre(0));
+}
+
 TEST_F(TimelineExport, ClipThatCannotReachTheEngineIsReportedWhereItStoodUnlessThereIsNoWayIn) {
     const std::string tracks = TrackXml(kVideoTrack) + TrackXml(kVideoTrack, ClipXml("VIDEO", kFilm, 7, 10));
     for (const char* failing : {"InsertClip", "Attributes.SetClipInfo", "Class.CreateInstance"}) {
