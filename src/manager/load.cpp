@@ -32,11 +32,11 @@ void KeepingNothingIfItFails(Workspace& work, Step step) {
     }
 }
 
-/// A read that fails for want of memory keeps nothing of what it read so far.
-template <class Read>
-auto ReadWithinBudget(Workspace& work, Read read) {
+/// A step that runs out of memory, or past the budget, keeps nothing of the project, which may stay otherwise.
+template <class Step>
+auto KeepingNothingWithinBudget(Workspace& work, Step step) {
     try {
-        return WithinBudget(work.host, read);
+        return WithinBudget(work.host, step);
     } catch (const std::bad_alloc&) {
         work.FinishProject();
         throw;
@@ -47,7 +47,7 @@ auto ReadWithinBudget(Workspace& work, Read read) {
 using Storyboard = std::optional<WorkFolder>;
 
 Storyboard ReadFile(Workspace& work, TextView path) {
-    return ReadWithinBudget(work, [&] {
+    return KeepingNothingWithinBudget(work, [&] {
         const FileReadResult result = ReadProjectFile(work.state, work.host, path);
         if (result == FileReadResult::Failed) {
             throw ResultError(E_FAIL);
@@ -58,7 +58,7 @@ Storyboard ReadFile(Workspace& work, TextView path) {
 }
 
 bool ReadText(Workspace& work, XmlTree tree) {
-    return ReadWithinBudget(
+    return KeepingNothingWithinBudget(
         work, [&] { return Succeeded(ReadProjectDocument(work.state, work.host, std::move(tree))); });
 }
 
@@ -133,7 +133,7 @@ HRESULT LoadProject(Workspace& work, TextView path, bool snap, std::uint32_t fra
 
     if (work.state.traits.projectType == ProjectType_Legacy) {
         // There is nothing to build, and the project stays for the host to save.
-        KeepingNothingIfItFails(work, [&] { WithinBudget(work.host, [&] { BuildMediaSources(work.media); }); });
+        KeepingNothingWithinBudget(work, [&] { BuildMediaSources(work.media); });
         CheckMediaFiles(work.media);
         return S_OK;
     }
@@ -238,7 +238,7 @@ HRESULT LoadProjectInfo(Workspace& work, TextView text) {
     if (!tree || !ReadText(work, std::move(*tree))) {
         return E_FAIL;
     }
-    KeepingNothingIfItFails(work, [&] { WithinBudget(work.host, [&] { BuildMediaSources(work.media); }); });
+    KeepingNothingWithinBudget(work, [&] { BuildMediaSources(work.media); });
     for (const Text& path : work.state.usedMedia.Paths()) {
         work.host.SendText(HostCallback_UsedMediaFile, path);
     }
